@@ -47,6 +47,20 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
   // open inside them, and whether the last END closed the routine's body.
   int32_t blockDepth = 0, caseDepth = 0;
   bool bodyClosed = false;
+  // A routine's tokens join it as one run when it ends (runFrom: its first
+  // token not joined yet, -1 for none); each names it as the split passes.
+  // Inside a routine nothing changes a token passed, so the solid token
+  // before each is the one the walk noted last.
+  int32_t runFrom = -1;
+  const TSourceToken* routineSolid = nullptr;
+  const auto joinRun = [&](int32_t Through) {
+    if (runFrom >= 0) CurrentStatement->SourceTokens->AddRun(list, runFrom, Through - runFrom + 1);
+    runFrom = -1;
+  };
+  const auto takeRoutineToken = [&](int32_t At, TSourceToken* T) {
+    T->Statement = CurrentStatement;
+    if (runFrom < 0) runFrom = At;
+  };
 
   for (int32_t i = 0; i < list.Count(); ++i) {
     TSourceToken* T = list.GetToken(i);
@@ -73,6 +87,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
         TakeToken(T);
         if (IsRoutine(n->SqlStatementType, Db2)) {
           SplitState = 3;
+          routineSolid = SkippedForSolid(T, false) ? list.GetSolidToken(i, -1, false) : T;
           // Until its BEGIN a routine ends at ";" (a DB2 DECLARE CURSOR
           // always does).
           RoutineTerminator = u';';
@@ -92,21 +107,34 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
         }
         break;
 
-      case 2:
-        TakeToken(T);
+      case 2: {
+        // The rest of a plain statement, to its ";", joins it as one run
+        // instead of token by token.
+        TCustomSqlStatement* statement = CurrentStatement;
+        const int32_t count = list.Count();
+        int32_t last = i;
+        while (true) {
+          T->Statement = statement;
+          if (IsTerminator(T) || last + 1 >= count) break;
+          T = list.GetToken(++last);
+        }
+        statement->SourceTokens->AddRun(list, i, last - i + 1);
+        i = last;
+        list.Cursor = i;
         if (IsTerminator(T)) {
           SplitState = 0;
-          CurrentStatement->TerminatorToken = T;
+          statement->TerminatorToken = T;
           DeliverCurrent();
         }
         break;
+      }
 
       case 3: {
         if (RoutineTerminator != DelimiterChar && T->TokenCode == sql::TK_BEGIN) {
           RoutineTerminator = DelimiterChar;
         }
         if (!Db2 && T->IsSolid()) {
-          const TSourceToken* before = list.GetSolidToken(i, -1, false);
+          const TSourceToken* before = routineSolid;
           const bool afterEnd = before != nullptr && before->TokenCode == sql::TK_END;
           if (T->TokenCode == sql::TK_BEGIN) {
             ++blockDepth;
@@ -131,7 +159,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
           RoutineTerminator = DelimiterChar;
         }
         if (RoutineTerminator == u';') {
-          TakeToken(T);
+          takeRoutineToken(i, T);
           if (IsTerminator(T)) {
             SplitState = 0;
             if (Db2) {
@@ -139,6 +167,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
             } else {
               CurrentStatement->TerminatorToken = T;
             }
+            joinRun(i);
             DeliverCurrent();
           }
         } else if (RoutineTerminator != 0 && LastChar(T) == RoutineTerminator) {
@@ -159,20 +188,22 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
               T->TokenType = ttKeyword;
             }
           }
-          TakeToken(T);
+          takeRoutineToken(i, T);
+          joinRun(i);
           SplitState = 0;
           DeliverCurrent();
-        } else if (!Db2 && IsTerminator(T) && bodyClosed &&
-                   list.GetSolidToken(i, -1, false) != nullptr &&
-                   list.GetSolidToken(i, -1, false)->TokenCode == sql::TK_END) {
+        } else if (!Db2 && IsTerminator(T) && bodyClosed && routineSolid != nullptr &&
+                   routineSolid->TokenCode == sql::TK_END) {
           // The END that closes the routine's body, with ";" after it.
           SplitState = 0;
           CurrentStatement->TerminatorToken = T;
-          TakeToken(T);
+          takeRoutineToken(i, T);
+          joinRun(i);
           DeliverCurrent();
         } else {
-          TakeToken(T);
+          takeRoutineToken(i, T);
         }
+        if (!SkippedForSolid(T, false)) routineSolid = T;
         break;
       }
 
@@ -185,6 +216,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
         break;
     }
   }
+  joinRun(list.Count() - 1);
   if (SplitState != 0) DeliverCurrent();
   return ErrorCount;
 }

@@ -15,7 +15,9 @@
 #include "mssqltokencodes.h"
 #include "nodes/nodevisitors.h"
 #include "parse/db2/db2tokenpass.h"
+#include "parse/db2/lzlexdb2.h"
 #include "parse/mssql/mssqltokenpass.h"
+#include "parse/mysql/lzlexmysql.h"
 #include "parse/oracle/lzlexoracle.h"
 #include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
@@ -841,10 +843,27 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
       } else {
         stopped = run(virtualScan);
       }
-    } else if constexpr (keepBreaks) {
-      stopped = run(TInputBreakScan<TLexerScan>{virtualScan, SqlText});
     } else {
-      stopped = run(virtualScan);
+      const auto runScan = [&](auto&& Scan) {
+        if constexpr (keepBreaks) {
+          return run(TInputBreakScan<std::decay_t<decltype(Scan)>>{Scan, SqlText});
+        } else {
+          return run(Scan);
+        }
+      };
+      // The MySQL and DB2 lexers, called without the virtual calls, read the
+      // tokens of their direct scan in place in the script they share with
+      // the list; a lexer derived from them may make its tokens otherwise.
+      const bool shared = lexer.SharesInputForLoop();
+      if (shared && typeid(lexer) == typeid(TLzLexerMySQL)) {
+        auto& mysql = static_cast<TLzLexerMySQL&>(lexer);
+        stopped = runScan([&mysql](TSourceToken* Token) { return mysql.FillToken(Token); });
+      } else if (shared && typeid(lexer) == typeid(TLzLexerdb2)) {
+        auto& db2 = static_cast<TLzLexerdb2&>(lexer);
+        stopped = runScan([&db2](TSourceToken* Token) { return db2.FillToken(Token); });
+      } else {
+        stopped = runScan(virtualScan);
+      }
     }
   } catch (...) {
     list.Cursor = cursor;

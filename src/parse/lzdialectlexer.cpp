@@ -72,47 +72,6 @@ bool TKeywordHash::Upper(WideStringView Text, char16_t* Out) {
   return true;
 }
 
-namespace {
-inline char16_t AsciiUpper(char16_t C) {
-  return static_cast<char16_t>(C - u'a') < 26 ? static_cast<char16_t>(C - 32) : C;
-}
-}  // namespace
-
-inline uint32_t TKeywordHash::Hash(const char16_t* Word, size_t N) {
-  uint32_t h = (2166136261u ^ static_cast<uint32_t>(N)) * 16777619u;
-  h = (h ^ AsciiUpper(Word[0])) * 16777619u;
-  h = (h ^ AsciiUpper(Word[N / 2])) * 16777619u;
-  return (h ^ AsciiUpper(Word[N - 1])) * 16777619u;
-}
-
-inline const TKeywordHash::TSlot* TKeywordHash::Slot(WideStringView Text, bool& Searched) const {
-  const size_t n = Text.size();
-  Searched = true;
-  if (!FUsable || n - 1 >= kLongest) return nullptr;
-  const char16_t* const t = Text.data();
-  const TSlot* const slots = FSlots.data();
-  const char16_t* const words = FWords.data();
-  for (size_t at = Hash(t, n) & FMask;; at = (at + 1) & FMask) {
-    const TSlot& slot = slots[at];
-    if (slot.Entry < 0) break;
-    // The length first: most slots a word meets hold one of another length.
-    const char16_t* const word = words + slot.WordAt + 1;
-    if (word[-1] != n) continue;
-    size_t i = 0;
-    while (i < n && AsciiUpper(t[i]) == word[i]) ++i;
-    if (i == n) {
-      Searched = false;
-      return &slot;
-    }
-  }
-  // No keyword's ASCII upper case: only a text with a unit above U+007F
-  // may still fold to one.
-  char16_t units = 0;
-  for (size_t i = 0; i < n; ++i) units |= t[i];
-  Searched = units > 0x7F;
-  return nullptr;
-}
-
 int32_t TKeywordHash::Find(WideStringView Text) const {
   bool searched = false;
   if (const TSlot* slot = Slot(Text, searched)) return slot->Entry;
@@ -120,14 +79,9 @@ int32_t TKeywordHash::Find(WideStringView Text) const {
   return searched && SearchKeywordTable(FTable, Text, found) ? static_cast<int32_t>(found) : -1;
 }
 
-LZ_LEXER_HOT bool TKeywordHash::LookupPacked(WideStringView Text, int32_t& Packed) const {
-  bool searched = false;
-  if (const TSlot* slot = Slot(Text, searched)) [[likely]] {
-    Packed = slot->Packed;
-    return true;
-  }
+bool TKeywordHash::LookupSearched(WideStringView Text, int32_t& Packed) const {
   size_t found = 0;
-  if (!searched || !SearchKeywordTable(FTable, Text, found)) return false;
+  if (!SearchKeywordTable(FTable, Text, found)) return false;
   const TLexKeyword& k = FTable[found];
   Packed = k.Code * 1000 + k.Kind;
   return true;
@@ -276,104 +230,8 @@ int32_t TLzDialectLexer::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t 
 int32_t TLzDialectLexer::NextClassifiedToken(TSourceToken* Token,
                                             const TDialectTokenRules& Rules) {
   int32_t kind = 0;
-  int32_t code = ScanInto(Token, kind);
-  if (code == 0) return 0;
-  uint8_t lexClass = 0;
-  switch (code) {
-    case kTcBlockComment:
-      Token->TokenType = ttBlockComment;
-      lexClass = 3;
-      if (Rules.LexClasses) Token->CommentKind = 5;
-      break;
-    case kTcLineComment:
-      Token->TokenType = ttLineComment;
-      lexClass = 3;
-      if (Rules.LexClasses) Token->CommentKind = 6;
-      break;
-    case kTcWhiteSpace:
-      Token->TokenType = ttWhiteSpace;
-      lexClass = 2;
-      break;
-    case kTcLineBreak:
-      Token->TokenType = ttLineBreak;
-      lexClass = 2;
-      break;
-    case kTcBindVar:
-      Token->TokenType = ttBindVar;
-      lexClass = 2;
-      break;
-    case kTcSqlVar:
-      Token->TokenType = ttSqlVar;
-      lexClass = 2;
-      break;
-    case kTcNumber:
-    case kTcInteger:
-      Token->TokenType = ttNumber;
-      lexClass = 3;
-      break;
-    case kTcString:
-      Token->TokenType = ttString;
-      lexClass = 3;
-      break;
-    case kTcIdentifier: {
-      static constexpr TTokenType kNameTypes[] = {ttQuotedIdentifier, ttBracketIdentifier,
-                                                  ttBraceIdentifier};
-      const size_t opener =
-          TokenText.empty() ? WideStringView::npos : Rules.NameOpeners.find(TokenText[0]);
-      if (opener != WideStringView::npos && opener < std::size(kNameTypes)) {
-        Token->TokenType = kNameTypes[opener];
-      } else if (Rules.WordLists && InWordList1(TokenText)) {
-        Token->TokenType = ttKeyword;
-      } else {
-        Token->TokenType = ttIdentifier;
-      }
-      lexClass = 5;
-      break;
-    }
-    case kTcOperator:
-      Token->TokenType = ttOperator;
-      lexClass = 6;
-      if (TokenText == u"?" && QuestionMarkAsIdentifier) {
-        code = kTcIdentifier;
-        Token->TokenType = Rules.QuestionMarkType;
-        break;
-      }
-      for (const TOperatorCode& op : Rules.Operators) {
-        if (TokenText == op.Text) {
-          code = op.Code;
-          Token->TokenType = op.Type;
-          break;
-        }
-      }
-      break;
-    case kTcComparison:
-      Token->TokenType = ttOperator;
-      lexClass = 6;
-      break;
-    default:
-      if (code < 255) {
-        const WideChar c = TokenText.empty() ? 0 : TokenText[0];
-        Token->SetTokenText(WideStringView(TokenText).substr(0, 1));
-        lexClass = 6;
-        code = ClassifyChar(Token, c, code);
-        break;
-      }
-      // Keywords, system variables, labels and stray characters.
-      Token->TokenType = kind == 11 ? ttIdentifier : ttKeyword;
-      if (kind == 13) code = kTcIdentifier;
-      if (Rules.WordLists) {
-        if (Token->TokenType == ttKeyword && InWordList2(TokenText)) {
-          Token->TokenType = ttIdentifier;
-        } else if (kind == 11 && InWordList1(TokenText)) {
-          Token->TokenType = ttKeyword;
-        }
-      }
-      lexClass = 1;
-      break;
-  }
-  if (Rules.LexClasses) Token->LexClass = lexClass;
-  Token->TokenCode = code;
-  return code;
+  const int32_t code = ScanInto(Token, kind);
+  return Classify(Token, code, kind, TokenText, Rules, false);
 }
 
 }  // namespace lz

@@ -33,16 +33,34 @@ class TKeywordHash {
   explicit TKeywordHash(std::span<const TLexKeyword> Table);
   // The entry for Text, -1 for none.
   int32_t Find(WideStringView Text) const;
-  bool LookupPacked(WideStringView Text, int32_t& Packed) const;
+  // Inline: a tokenizing loop that holds the table asks it for every word.
+  bool LookupPacked(WideStringView Text, int32_t& Packed) const {
+    bool searched = false;
+    if (const TSlot* slot = Slot(Text, searched)) [[likely]] {
+      Packed = slot->Packed;
+      return true;
+    }
+    return searched && LookupSearched(Text, Packed);
+  }
 
  private:
   static constexpr size_t kLongest = 32;
   // The ASCII upper case of Text into Out; false when Text is too long or not ASCII.
   static bool Upper(WideStringView Text, char16_t* Out);
+  static char16_t AsciiUpper(char16_t C) {
+    return static_cast<char16_t>(C - u'a') < 26 ? static_cast<char16_t>(C - 32) : C;
+  }
   // A hash of a word's length and of three of its characters in ASCII upper
   // case: a text and the keyword it folds to hash alike, and reading three
   // characters costs a word of any length the same.
-  static uint32_t Hash(const char16_t* Word, size_t N);
+  static uint32_t Hash(const char16_t* Word, size_t N) {
+    uint32_t h = (2166136261u ^ static_cast<uint32_t>(N)) * 16777619u;
+    h = (h ^ AsciiUpper(Word[0])) * 16777619u;
+    h = (h ^ AsciiUpper(Word[N / 2])) * 16777619u;
+    return (h ^ AsciiUpper(Word[N - 1])) * 16777619u;
+  }
+  // LookupPacked of a text no slot holds that may still fold to a keyword.
+  bool LookupSearched(WideStringView Text, int32_t& Packed) const;
 
   // A slot of the table, all a lookup reads: the entry's packed code, and
   // where its upper case lies in FWords, behind its length.
@@ -54,7 +72,33 @@ class TKeywordHash {
   // The slot of the keyword whose ASCII upper case Text's is; nil when there
   // is none, Searched then telling whether Text may still fold to a keyword
   // otherwise (it is long or not ASCII) and the table is to be searched.
-  const TSlot* Slot(WideStringView Text, bool& Searched) const;
+  const TSlot* Slot(WideStringView Text, bool& Searched) const {
+    const size_t n = Text.size();
+    Searched = true;
+    if (!FUsable || n - 1 >= kLongest) return nullptr;
+    const char16_t* const t = Text.data();
+    const TSlot* const slots = FSlots.data();
+    const char16_t* const words = FWords.data();
+    for (size_t at = Hash(t, n) & FMask;; at = (at + 1) & FMask) {
+      const TSlot& slot = slots[at];
+      if (slot.Entry < 0) break;
+      // The length first: most slots a word meets hold one of another length.
+      const char16_t* const word = words + slot.WordAt + 1;
+      if (word[-1] != n) continue;
+      size_t i = 0;
+      while (i < n && AsciiUpper(t[i]) == word[i]) ++i;
+      if (i == n) {
+        Searched = false;
+        return &slot;
+      }
+    }
+    // No keyword's ASCII upper case: only a text with a unit above U+007F
+    // may still fold to one.
+    char16_t units = 0;
+    for (size_t i = 0; i < n; ++i) units |= t[i];
+    Searched = units > 0x7F;
+    return nullptr;
+  }
 
   std::span<const TLexKeyword> FTable;
   std::vector<TSlot> FSlots;  // by hash
@@ -85,8 +129,7 @@ struct TDialectTokenRules {
 };
 
 // Packed := code * 1000 + kind of Text's entry in Table; false when absent.
-bool LookupPackedKeyword(std::span<const TLexKeyword> Table, WideStringView Text,
-                         int32_t& Packed);
+bool LookupPackedKeyword(std::span<const TLexKeyword> Table, WideStringView Text, int32_t& Packed);
 
 // How the MySQL, DB2 and MS Access lexers cut a run of operator characters:
 // a single separator (or "@") is its own code; after an arithmetic or
@@ -153,6 +196,35 @@ class TLzDialectLexer : public TLzCustomLexer {
   // The shared body of GetNextToken: scans the next token into Token and
   // gives it its code and type by Rules; 0 at the end of the input.
   int32_t NextClassifiedToken(TSourceToken* Token, const TDialectTokenRules& Rules);
+  // NextClassifiedToken for the component's tokenizing loop over the script
+  // the lexer shares with the token list (SharesInputForLoop), whose tokens
+  // come new from that list: a token of the direct scan by Direct (its
+  // names looked up in Keywords, as Direct's keyword search does) is read in
+  // place in the script, without a copy of its text in the lexer. Inline, so
+  // that a dialect's loop entry makes it one call.
+  int32_t FillClassified(TSourceToken* Token, const TDialectTokenRules& Rules,
+                         const TDirectScanRules& Direct, const TKeywordHash& Keywords) {
+    size_t n = 0;
+    if (const WideChar* p = InPlaceAhead(Direct, n)) {
+      int32_t raw = 0;
+      bool name = false;
+      // The script ends with a character 0 (see InPlaceAhead).
+      const size_t length = lex_detail::DirectLength<true>(
+          Direct, [p](size_t k) { return p[k]; }, n, raw, name);
+      if (length != 0) {
+        if (name && !Keywords.LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
+        int32_t code = 0, kind = 0;
+        const WideStringView text = TakeInPlace(Token, length, raw, code, kind);
+        return Classify(Token, code, kind, text, Rules, true);
+      }
+    }
+    return NextClassifiedToken(Token, Rules);
+  }
+  // NextClassifiedToken after its scan, which answered code and kind, Text
+  // being the token's text; InPlace: the token already refers to Text in
+  // the script. Inline, so that a dialect's constant rules fold into it.
+  int32_t Classify(TSourceToken* Token, int32_t code, int32_t kind, WideStringView Text,
+                   const TDialectTokenRules& Rules, bool InPlace);
   // A one-character token (its text already cut to that character): sets its
   // type and answers its code. Dialects with characters of their own override.
   virtual int32_t ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code);
@@ -160,5 +232,107 @@ class TLzDialectLexer : public TLzCustomLexer {
   int32_t CommentDepth = 0;
   WideString LiteralBuffer;
 };
+
+inline int32_t TLzDialectLexer::Classify(TSourceToken* Token, int32_t code, int32_t kind,
+                                  WideStringView Text, const TDialectTokenRules& Rules,
+                                  bool InPlace) {
+  if (code == 0) return 0;
+  uint8_t lexClass = 0;
+  switch (code) {
+    case kTcBlockComment:
+      Token->TokenType = ttBlockComment;
+      lexClass = 3;
+      if (Rules.LexClasses) Token->CommentKind = 5;
+      break;
+    case kTcLineComment:
+      Token->TokenType = ttLineComment;
+      lexClass = 3;
+      if (Rules.LexClasses) Token->CommentKind = 6;
+      break;
+    case kTcWhiteSpace:
+      Token->TokenType = ttWhiteSpace;
+      lexClass = 2;
+      break;
+    case kTcLineBreak:
+      Token->TokenType = ttLineBreak;
+      lexClass = 2;
+      break;
+    case kTcBindVar:
+      Token->TokenType = ttBindVar;
+      lexClass = 2;
+      break;
+    case kTcSqlVar:
+      Token->TokenType = ttSqlVar;
+      lexClass = 2;
+      break;
+    case kTcNumber:
+    case kTcInteger:
+      Token->TokenType = ttNumber;
+      lexClass = 3;
+      break;
+    case kTcString:
+      Token->TokenType = ttString;
+      lexClass = 3;
+      break;
+    case kTcIdentifier: {
+      static constexpr TTokenType kNameTypes[] = {ttQuotedIdentifier, ttBracketIdentifier,
+                                                  ttBraceIdentifier};
+      const size_t opener = Text.empty() ? WideStringView::npos : Rules.NameOpeners.find(Text[0]);
+      if (opener != WideStringView::npos && opener < std::size(kNameTypes)) {
+        Token->TokenType = kNameTypes[opener];
+      } else if (Rules.WordLists && InWordList1(Text)) {
+        Token->TokenType = ttKeyword;
+      } else {
+        Token->TokenType = ttIdentifier;
+      }
+      lexClass = 5;
+      break;
+    }
+    case kTcOperator:
+      Token->TokenType = ttOperator;
+      lexClass = 6;
+      if (Text == u"?" && QuestionMarkAsIdentifier) {
+        code = kTcIdentifier;
+        Token->TokenType = Rules.QuestionMarkType;
+        break;
+      }
+      for (const TOperatorCode& op : Rules.Operators) {
+        if (Text == op.Text) {
+          code = op.Code;
+          Token->TokenType = op.Type;
+          break;
+        }
+      }
+      break;
+    case kTcComparison:
+      Token->TokenType = ttOperator;
+      lexClass = 6;
+      break;
+    default:
+      if (code < 255) {
+        const WideChar c = Text.empty() ? 0 : Text[0];
+        // A token read in place already refers to its one character.
+        if (!InPlace || Text.size() != 1) Token->SetTokenText(Text.substr(0, 1));
+        lexClass = 6;
+        code = ClassifyChar(Token, c, code);
+        break;
+      }
+      // Keywords, system variables, labels and stray characters.
+      Token->TokenType = kind == 11 ? ttIdentifier : ttKeyword;
+      if (kind == 13) code = kTcIdentifier;
+      if (Rules.WordLists) {
+        if (Token->TokenType == ttKeyword && InWordList2(Text)) {
+          Token->TokenType = ttIdentifier;
+        } else if (kind == 11 && InWordList1(Text)) {
+          Token->TokenType = ttKeyword;
+        }
+      }
+      lexClass = 1;
+      break;
+  }
+  if (Rules.LexClasses) Token->LexClass = lexClass;
+  Token->TokenCode = code;
+  return code;
+}
 
 }  // namespace lz

@@ -100,6 +100,9 @@ void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
       FInputSize > static_cast<int64_t>(bytes.size())) {
     return;
   }
+  // The script is the whole of a text the list holds: its terminating 0
+  // follows it, where the in-place scans stop.
+  assert(script.data()[script.size()] == 0);
   FSharedWith = List;
   FSharedText = script.data();
   FSharedLength = script.size();

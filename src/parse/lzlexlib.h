@@ -355,8 +355,9 @@ class TLzCustomLexer : public TLzComponent {
   // Whether the next scan by Rules tries the direct scan before the
   // automaton: no decided token waits and the start condition is plain.
   bool DirectScanAhead(const TDirectScanRules& Rules) const {
-    return FDecided.empty() && DirectScan && StartState >= 0 && StartState < 64 &&
-           ((Rules.PlainStates >> (StartState / 2)) & 1) != 0;
+    const auto state = static_cast<uint32_t>(StartState);
+    return FDecided.empty() && DirectScan && state < 64 &&
+           ((Rules.PlainStates >> (state / 2)) & 1) != 0;
   }
   // Where the next scan starts, in characters after the byte-order mark.
   size_t ReadOffset() const;
@@ -375,7 +376,10 @@ class TLzCustomLexer : public TLzComponent {
   // the direct scan by Rules, answers the script at the scan's first
   // character, with N the characters of the line in hand from there;
   // nil, nothing read, where ScanWith is to scan (a decided token waits, the
-  // condition is not plain, a line break).
+  // condition is not plain, a line break). The script's characters go on
+  // past those N to a character 0 after its last: a run of the direct scan
+  // may read on past the line in hand as far as its class goes, which never
+  // takes it over a line break or that 0.
   inline const WideChar* InPlaceAhead(const TDirectScanRules& Rules, size_t& N);
   // Ends that scan with a token of the Length characters there, of packed
   // code Raw, which ScanWith would have made: fills Token as
@@ -553,11 +557,20 @@ inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Le
   Code = UnpackTokenCode(Raw);
   Kind = UnpackTokenSubCode(Raw);
   Token->TokenCode = Code;
-  StampPosition(Token);
   const WideStringView text(p, Length);
-  if (CharPos + 1 - static_cast<int32_t>(Length) == Token->CharOffset) [[likely]] {
+  const int32_t next = CharPos + 1;
+  if (next - static_cast<int32_t>(Length) == TokenStartPos) [[likely]] {
+    // Such a token holds no line break and the character after it is in
+    // sight in the line in hand: the next token starts right after it, on
+    // its line, without looking for the line.
+    Token->LineNo = TokenStartLine;
+    Token->ColumnNo = TokenStartCol;
+    Token->CharOffset = TokenStartPos;
+    TokenStartPos = next;
+    TokenStartCol += static_cast<int32_t>(Length);
     Token->TakeScannedText(text, FSharedWith);
   } else {
+    StampPosition(Token);
     Token->SetTokenText(text);
   }
   return text;

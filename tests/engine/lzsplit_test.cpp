@@ -769,6 +769,40 @@ TEST(MysqlSplitter, TheDelimiterIsPassedOver) {
   EXPECT_EQ(dollar->TokenType, ttLineComment);
 }
 
+// A plain statement's tokens, to its ";" or the script's end, are its own
+// and name it; its ";" is its terminator. So are a routine's, to its
+// delimiter, with the statement after it.
+TEST(Db2AndMysqlSplitters, AStatementsTokensNameIt) {
+  const struct {
+    TDbVendor Vendor;
+    std::u16string Routine;
+  } cases[] = {{DbVDB2, u"create procedure p () begin return; end@\r\n"},
+               {DbVMysql, u"create procedure p () begin select 1; end\r\n$\r\n"}};
+  for (const auto& c : cases) {
+    const TDbVendor vendor = c.Vendor;
+    SplitRunner runner(vendor);
+    ASSERT_EQ(runner.Split(c.Routine + u"select 1 from t; -- c\r\nupdate t set a = 1;\r\n\r\n"
+                                       u"delete from t"),
+              0);
+    TLzStatementList* statements = runner.GetSqlStatements();
+    ASSERT_EQ(statements->GetCount(), 4) << EnumName(vendor);
+    for (int32_t s = 0; s < statements->GetCount(); ++s) {
+      const TCustomSqlStatement* statement = statements->GetStatement(s);
+      for (int32_t k = 0; k < statement->SourceTokens->Count(); ++k) {
+        EXPECT_EQ(statement->SourceTokens->GetToken(k)->Statement, statement)
+            << EnumName(vendor) << ": statement " << s << ", its token " << k;
+      }
+      if (s == 0) continue;
+      const TSourceToken* terminator = statement->TerminatorToken;
+      EXPECT_EQ(terminator != nullptr, s < 3) << EnumName(vendor) << ": statement " << s;
+      if (terminator != nullptr) {
+        EXPECT_EQ(terminator->TokenType, ttSemicolon);
+      }
+    }
+    ExpectRangesCoverTheScript(runner, std::string(EnumName(vendor)));
+  }
+}
+
 // ---- failures ------------------------------------------------------------------------------
 
 // A handler that fails in the middle of a split fails the run; the statement

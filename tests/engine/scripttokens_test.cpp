@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,31 @@ TEST(ScriptTokens, WatchedAndUnwatchedReadsAgree) {
   }
 }
 
+// Each piece alone, at a line's end and twice between words on a line of
+// its own, then random runs of them, read by Vendor's component watched (the
+// lexer's own scans) and unwatched (the reads in place) alike.
+void ExpectPiecesReadAlike(TDbVendor Vendor, std::span<const std::u16string> Pieces,
+                           unsigned Seed) {
+  TTokenizingComponent watched(Vendor), unwatched(Vendor);
+  watched.OnTokenlizerToken = [](TCustomZelkorSqlParser*, TSourceToken*) {};
+  for (const std::u16string& piece : Pieces) {
+    for (const std::u16string& script :
+         {piece, u"x " + piece + u"\r\ny", u"a\r\n" + piece + piece + u" b\r\n"}) {
+      ExpectSameReads(watched, unwatched, script);
+      if (testing::Test::HasFatalFailure()) return;
+    }
+  }
+  std::mt19937 rng(Seed);
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    std::u16string script;
+    const size_t count = rng() % 24;
+    for (size_t i = 0; i < count; ++i) script += Pieces[rng() % Pieces.size()];
+    ExpectSameReads(watched, unwatched, script);
+    if (testing::Test::HasFatalFailure()) return;
+  }
+}
+
 // The strings an unwatched read takes in place end on their line, with a
 // character after them there; the others, and whatever may run past a line
 // or holds a character the rules treat apart, are the lexer's. Beside them
@@ -238,23 +264,27 @@ TEST(ScriptTokens, TokensReadInPlaceAgreeWithTheLexers) {
       u"12", u"1..2", u" ", u"\t", u"\r\n", u"\n", u"-- c\r\n", u"/* c */", u":b", u"&v", u";",
       u",", u"/", u"K", u"M", u"N", u"\u20ac"};
   // clang-format on
-  TTokenizingComponent watched(DbVOracle), unwatched(DbVOracle);
-  watched.OnTokenlizerToken = [](TCustomZelkorSqlParser*, TSourceToken*) {};
-  for (const std::u16string& piece : pieces) {
-    // Alone, at a line's end, and twice between words on a line of its own.
-    for (const std::u16string& script :
-         {piece, u"x " + piece + u"\r\ny", u"a\r\n" + piece + piece + u" b\r\n"}) {
-      ExpectSameReads(watched, unwatched, script);
-      if (HasFatalFailure()) return;
-    }
-  }
-  std::mt19937 rng(1217);
-  for (int round = 0; round < 400; ++round) {
-    SCOPED_TRACE(testing::Message() << "round " << round);
-    std::u16string script;
-    const size_t count = rng() % 24;
-    for (size_t i = 0; i < count; ++i) script += pieces[rng() % std::size(pieces)];
-    ExpectSameReads(watched, unwatched, script);
+  ExpectPiecesReadAlike(DbVOracle, pieces, 1217);
+}
+
+// The MySQL and DB2 lexers read the tokens of their direct scan in place
+// too: names with their own characters, labels, words that fold to a keyword
+// only beyond ASCII, the delimiters and line continuation, numbers and the
+// signs the direct scan leaves to the rules.
+TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
+  FmtOpt()->SetDefaults();
+  // clang-format off
+  const std::u16string pieces[] = {
+      u"SeLeCt", u"from", u"\u017felect", u"t.c", u"a1", u"_x", u"#x", u"x#", u"$x", u"x$", u"@v",
+      u"@@g", u"a-b", u"lbl:", u"N'x'", u"X'0f'", u"G'y'", u"n", u"x", u"'s''x'", u"'a\\'b'",
+      u"\"Q\"", u"`b`", u"[q]", u"?", u":=", u"..", u"->", u"<>", u"<=", u"!=", u"a >b", u"1.5",
+      u"12", u"1e3", u"1.", u"( + )", u"(+)", u"(*)", u"@", u"$", u"\\", u"/", u";", u",",
+      u"veryveryveryveryveryveryverylongname_overthirtytwo", u" ", u"\t", u"\r\n", u"\n",
+      u"\r", u"-- c\r\n", u"# c\n", u"/* c */", u"/* open", u"'open", u"\u00e9", u"\u20ac"};
+  // clang-format on
+  for (const TDbVendor vendor : {DbVMysql, DbVDB2}) {
+    SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));
+    ExpectPiecesReadAlike(vendor, pieces, 1218);
     if (HasFatalFailure()) return;
   }
 }

@@ -46,7 +46,8 @@ inline void TDb2TokenPass::Token(TSourceToken* t) {
   }
   if (inEcho) {
     t->SqlPlusLine = true;
-  } else if (atLineStart && LowerCaseW(t->TokenText) == u"echo") {
+  } else if (atLineStart && t->TokenText.size() == 4 &&  // lower case keeps the length
+             LowerCaseW(t->TokenText) == u"echo") {
     t->TokenCode = kTcSqlPlusCommand;
     if (t->TokenText != u"/") t->TokenType = ttSqlPlusCommand;
     t->SqlPlusLine = true;

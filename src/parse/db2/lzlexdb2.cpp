@@ -31,8 +31,6 @@ const TOperatorRunRules TLzLexerdb2::kOperatorRules = {
 
 std::span<const TLexKeyword> Db2Keywords() { return kKeywords; }
 
-TLzLexerdb2::TLzLexerdb2(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
-
 namespace {
 // Names take "#" and "$"; a dash may go on in a name, a colon makes a label,
 // a lone G, N or X may open a string.
@@ -43,9 +41,18 @@ constexpr TDirectScanRules kDirect =
 
 int32_t TLzLexerdb2::yylex() { return ScanWith(Db2LexTables(), &kDirect); }
 
-bool TLzLexerdb2::LookupKeyword(WideStringView Text, int32_t& Packed) {
+namespace {
+const TKeywordHash& KeywordHash() {
   static const TKeywordHash hash(kKeywords);
-  return hash.LookupPacked(Text, Packed);
+  return hash;
+}
+}  // namespace
+
+TLzLexerdb2::TLzLexerdb2(TLzComponent* AOwner)
+    : TLzDialectLexer(AOwner), FKeywords(&KeywordHash()) {}
+
+bool TLzLexerdb2::LookupKeyword(WideStringView Text, int32_t& Packed) {
+  return KeywordHash().LookupPacked(Text, Packed);
 }
 
 int32_t TLzLexerdb2::OpenLiteralCode(int32_t State) const {
@@ -63,15 +70,21 @@ int32_t TLzLexerdb2::OpenLiteralCode(int32_t State) const {
 
 int32_t TLzLexerdb2::DoneState() const { return XCODE; }
 
+namespace {
+constexpr TOperatorCode kOperators[] = {
+    {u"->", kTcArrow, ttArrow},
+    {u":=", db2::TK_ASSIGN_TOKEN, ttOperator},
+    {u"..", db2::TK_DOUBLE_DOT_TOKEN, ttOperator},
+};
+constexpr TDialectTokenRules kRules = {false, false, u"\"", ttParameterMarker, kOperators};
+}  // namespace
+
 int32_t TLzLexerdb2::GetNextToken(TSourceToken* Token) {
-  static constexpr TOperatorCode kOperators[] = {
-      {u"->", kTcArrow, ttArrow},
-      {u":=", db2::TK_ASSIGN_TOKEN, ttOperator},
-      {u"..", db2::TK_DOUBLE_DOT_TOKEN, ttOperator},
-  };
-  static constexpr TDialectTokenRules kRules = {false, false, u"\"", ttParameterMarker,
-                                                kOperators};
   return NextClassifiedToken(Token, kRules);
+}
+
+int32_t TLzLexerdb2::FillToken(TSourceToken* Token) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords);
 }
 
 int32_t TLzLexerdb2::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {

@@ -20,6 +20,10 @@ class TLzLexerdb2 : public TLzDialectLexer {
 
   int32_t yylex() override;
   int32_t GetNextToken(TSourceToken* Token) override;
+  // GetNextToken for the component's tokenizing loop over the script the
+  // lexer shares with the token list (SharesInputForLoop), each token new
+  // from that list: one call, no copy of the direct scan's texts.
+  int32_t FillToken(TSourceToken* Token);
 
   // True when Text is a keyword; Packed := code * 1000 + kind. The DB2
   // statement splitter asks it too.
@@ -36,6 +40,8 @@ class TLzLexerdb2 : public TLzDialectLexer {
 
  private:
   static const TOperatorRunRules kOperatorRules;
+  // LookupKeyword's table, held for FillToken, which searches it inline.
+  const TKeywordHash* FKeywords;
 };
 
 }  // namespace lz

@@ -31,8 +31,6 @@ const TOperatorRunRules TLzLexerMySQL::kOperatorRules = {
 
 std::span<const TLexKeyword> MysqlKeywords() { return kKeywords; }
 
-TLzLexerMySQL::TLzLexerMySQL(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
-
 namespace {
 // Names take "$" and "@"; a colon makes a label; "#" is left to the tables
 // wherever it stands; a lone N or X may open a string.
@@ -42,9 +40,18 @@ constexpr TDirectScanRules kDirect = MakeDirectScanRules(u"$@", u":#", u"NnXx", 
 
 int32_t TLzLexerMySQL::yylex() { return ScanWith(MysqlLexTables(), &kDirect); }
 
-bool TLzLexerMySQL::LookupKeyword(WideStringView Text, int32_t& Packed) {
+namespace {
+const TKeywordHash& KeywordHash() {
   static const TKeywordHash hash(kKeywords);
-  return hash.LookupPacked(Text, Packed);
+  return hash;
+}
+}  // namespace
+
+TLzLexerMySQL::TLzLexerMySQL(TLzComponent* AOwner)
+    : TLzDialectLexer(AOwner), FKeywords(&KeywordHash()) {}
+
+bool TLzLexerMySQL::LookupKeyword(WideStringView Text, int32_t& Packed) {
+  return KeywordHash().LookupPacked(Text, Packed);
 }
 
 int32_t TLzLexerMySQL::OpenLiteralCode(int32_t State) const {
@@ -64,13 +71,20 @@ int32_t TLzLexerMySQL::OpenLiteralCode(int32_t State) const {
 
 int32_t TLzLexerMySQL::DoneState() const { return INITIAL; }
 
+namespace {
+constexpr TOperatorCode kOperators[] = {
+    {u":=", mysql::TK_ASSIGN_TOKEN, ttOperator},
+    {u"..", mysql::TK_DOUBLE_DOT_TOKEN, ttOperator},
+};
+constexpr TDialectTokenRules kRules = {false, false, u"\"[", ttOperator, kOperators};
+}  // namespace
+
 int32_t TLzLexerMySQL::GetNextToken(TSourceToken* Token) {
-  static constexpr TOperatorCode kOperators[] = {
-      {u":=", mysql::TK_ASSIGN_TOKEN, ttOperator},
-      {u"..", mysql::TK_DOUBLE_DOT_TOKEN, ttOperator},
-  };
-  static constexpr TDialectTokenRules kRules = {false, false, u"\"[", ttOperator, kOperators};
   return NextClassifiedToken(Token, kRules);
+}
+
+int32_t TLzLexerMySQL::FillToken(TSourceToken* Token) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords);
 }
 
 }  // namespace lz

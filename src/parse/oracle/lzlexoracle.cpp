@@ -68,7 +68,15 @@ const TOperatorRunRules TLzLexerOracle::kOperatorRules = {
 
 std::span<const TOracleKeyword> OracleKeywords() { return kKeywords; }
 
-TLzLexerOracle::TLzLexerOracle(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
+namespace {
+const TKeywordHash& KeywordHash() {
+  static const TKeywordHash hash(kKeywords);
+  return hash;
+}
+}  // namespace
+
+TLzLexerOracle::TLzLexerOracle(TLzComponent* AOwner)
+    : TLzDialectLexer(AOwner), FKeywords(&KeywordHash()) {}
 
 namespace {
 // Names take "#" and "$"; a lone N or Q may open a string, K and M are rules of their own.
@@ -163,8 +171,7 @@ void TLzLexerOracle::ContinueAfterText(size_t Offset, WideChar LastChar, bool Af
 }
 
 LZ_LEXER_HOT bool TLzLexerOracle::LookupKeyword(WideStringView Text, int32_t& Packed) {
-  static const TKeywordHash hash(kKeywords);
-  return hash.LookupPacked(Text, Packed);
+  return KeywordHash().LookupPacked(Text, Packed);
 }
 
 bool TLzLexerOracle::IsSeparatorChar(WideChar Ch) {

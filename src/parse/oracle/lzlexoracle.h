@@ -81,11 +81,13 @@ class TLzLexerOracle : public TLzDialectLexer {
       if (const WideChar* p = InPlaceAhead(kDirectRules, n)) {
         int32_t raw = 0;
         bool name = false;
-        size_t length =
-            lex_detail::DirectLength(kDirectRules, [p](size_t k) { return p[k]; }, n, raw, name);
+        // The script ends with a character 0 (see InPlaceAhead), so the
+        // runs need not count what is left of the line.
+        size_t length = lex_detail::DirectLength<true>(
+            kDirectRules, [p](size_t k) { return p[k]; }, n, raw, name);
         bool string = false;
         if (length != 0) {
-          if (name && !LookupKeyword(WideStringView(p, length), raw)) raw = kTcIdentifier;
+          if (name && !FKeywords->LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
         } else if ((length = StringOrSignAt(p, n, raw, string)) != 0 && string) {
           // The condition after a literal.
           SetStartState(OracleLexConditions::XDONE);
@@ -127,6 +129,8 @@ class TLzLexerOracle : public TLzDialectLexer {
 
   // What yylex lets the direct scan take.
   static const TDirectScanRules kDirectRules;
+  // LookupKeyword's table, held for FillToken, which searches it inline.
+  const TKeywordHash* FKeywords;
 };
 
 template <bool InPlace>
