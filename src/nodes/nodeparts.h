@@ -379,7 +379,7 @@ class TLzEmitter {
   TLzEmitter& Indented(WideStringView Child, int32_t Extra) {
     if (Mode == Walk) return *this;
     if (!Nest_.Active()) {
-      AppendHanging(Text, Child, Line_, Extra);
+      AppendIndentedText(Text, Child, Column() + Extra);
       return *this;
     }
     return Nested(Column() + Extra, [Child](TLzEmitter& E) { E.Lit(Child); });
