@@ -578,5 +578,25 @@ TEST_F(TextTest, AMarkPutsBackTheTextAndTheReading) {
   EXPECT_EQ(text, u"ab\r\n    c\r\n  d");
 }
 
+TEST_F(TextTest, AMarkPutsBackTheBlanksATabbedLineRewrote) {
+  // A part opened in the blanks that lead a line: the rewriting of that
+  // run into tabs, taken back, must leave the part where it started, or
+  // its end would trim the blanks before it.
+  FmtOpt()->UseTab = 1;
+  FmtOpt()->TabSize = 4;
+  WideString text = u"a";
+  TIndentFrames frames;
+  ASSERT_TRUE(frames.Open(text, 4));
+  frames.Put(text, u"b\r\n  ");
+  ASSERT_TRUE(frames.Open(text, 0));
+  const TIndentFrames::TMark mark = frames.Mark(text);
+  frames.Put(text, u"x");
+  frames.Restore(text, mark);
+  frames.Close(text);
+  frames.Put(text, u"y");
+  frames.Close(text);
+  EXPECT_EQ(text, u"ab\r\n\t  y");
+}
+
 }  // namespace lztext_test
 }  // namespace lz
