@@ -27,6 +27,7 @@
 #include <limits>
 #include <string>
 
+#include "base/lzfmtopt.h"
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzcustompp.h"
@@ -60,6 +61,7 @@ struct TShape {
   int32_t N;  // the smallest size
   std::function<std::u16string(int32_t)> Make;
   TDbVendor Vendor = DbVOracle;
+  bool Tabs = false;  // tabs for leading blanks
 };
 
 std::u16string CallArgs(int32_t n) { return u"select f(" + List(n, u"") + u") from dual;\n"; }
@@ -201,6 +203,11 @@ const TShape kShapes[] = {
     {"mssql_nested_control/printed", TOutput::Printed, 4, MssqlNestedControl, DbVMssql},
     {"generic_nested_control/rebuilt", TOutput::Rebuilt, 4, MssqlNestedControl, DbVGeneric},
     {"generic_nested_control/printed", TOutput::Printed, 4, MssqlNestedControl, DbVGeneric},
+    {"nested_blocks_tabs/rebuilt", TOutput::Rebuilt, 8, NestedBlocks, DbVOracle, true},
+    {"nested_blocks_tabs/printed", TOutput::Printed, 8, NestedBlocks, DbVOracle, true},
+    {"nested_blocks_tabs/prettyprint", TOutput::PrettyPrint, 8, NestedBlocks, DbVOracle, true},
+    {"mssql_nested_control_tabs/printed", TOutput::Printed, 4, MssqlNestedControl, DbVMssql,
+     true},
 };
 
 double Seconds(std::clock_t start) {
@@ -242,6 +249,8 @@ double RunOutput(TZelkorSqlParser& component, const std::u16string& text, TOutpu
 // Each iteration runs the four sizes; the fastest run of each gives the
 // ratios, so that a stray slow run does not read as growth.
 void BM_OutputShape(benchmark::State& state, const TShape& shape) {
+  const uint8_t useTab = FmtOpt()->UseTab;
+  FmtOpt()->UseTab = shape.Tabs ? 1 : useTab;
   int32_t n = shape.N;
   // The test suite's smoke run only checks that every shape goes through.
   if (std::getenv("LZ_BENCH_SMOKE") != nullptr) n = std::max(2, n / 100);
@@ -280,6 +289,7 @@ void BM_OutputShape(benchmark::State& state, const TShape& shape) {
   state.counters["chars"] = static_cast<double>(texts.back().size());
   state.counters["written"] = static_cast<double>(written);
   state.counters["N"] = n;
+  FmtOpt()->UseTab = useTab;
   if (component.GetErrorCount() != 0) state.SkipWithError("the script did not parse");
 }
 

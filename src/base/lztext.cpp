@@ -1,6 +1,7 @@
 #include "base/lztext.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "base/lzfmtopt.h"
@@ -491,7 +492,6 @@ void AppendIndentedText(WideString& out, WideStringView text, int32_t count) {
 }
 
 bool TIndentFrames::Open(WideString& Text, int32_t Shift, bool EmptiesBlankLines) {
-  if (FmtOpt()->UseTab != 0) return false;
   if (Shifting_ == 0) {
     // The part is read from its start, as its own text would be.
     State_ = kInCode;
@@ -515,10 +515,16 @@ void TIndentFrames::Push(WideString& Text, size_t Shift, bool Trims, bool Emptie
     BreakEnd_ = WideStringView::npos;
     BreakDepth_ = 0;
     ClosingSlash_ = WideStringView::npos;
+    const TLzFmtOpt& opt = *FmtOpt();
+    Tabs_ = opt.UseTab != 0;
+    TabSize_ = opt.TabSize;
+    Runs_.clear();
   }
   // The part's text starts after the blanks owed before it.
   if (Owed_) PayMargin(Text);
-  Frames_.push_back({Text.size(), ShiftAt(Frames_.size()) + Shift, Trims, Empties});
+  const size_t depth = Frames_.size() + 1;
+  const size_t lastTrims = Trims ? depth : Frames_.empty() ? 0 : Frames_.back().LastTrims;
+  Frames_.push_back({Text.size(), ShiftAt(Frames_.size()) + Shift, Trims, Empties, lastTrims});
 }
 
 bool TIndentFrames::Close(WideString& Text) {
@@ -531,7 +537,10 @@ bool TIndentFrames::Close(WideString& Text) {
     --Shifting_;
     if (InCode()) TrimTo(Text, frame.Start);
   }
-  if (Frames_.empty()) Owed_ = false;
+  if (Frames_.empty()) {
+    Owed_ = false;
+    Runs_.clear();
+  }
   return wrote;
 }
 
@@ -660,29 +669,73 @@ void TIndentFrames::Put(WideString& Text, WideStringView Piece) {
         }
       }
     }
-    if (Emptying_ > 0) {
-      AppendEmptying(Text, Piece.substr(from, i - from), inCode);
-    } else {
-      Text.append(Piece.substr(from, i - from));
-    }
+    Append(Text, Piece.substr(from, i - from), inCode);
     if (lineBreak) {
       Owed_ = true;
       BreakEnd_ = Text.size();
       BreakDepth_ = Frames_.size();
+      Runs_.clear();
     }
   }
 }
 
+namespace {
+
+// What a leading run may hold before the character that ends it: blanks,
+// tabs, and the control characters a trimming takes with them.
+inline bool InRunZone(WideChar c) { return c == kBlank || c < 10; }
+
+size_t RunZoneEnd(WideStringView Piece) {
+  size_t j = 0;
+  while (j < Piece.size() && InRunZone(Piece[j])) ++j;
+  return j;
+}
+
+}  // namespace
+
+void TIndentFrames::Append(WideString& Text, WideStringView Piece, bool InCode) {
+  if (Emptying_ > 0) {
+    AppendEmptying(Text, Piece, InCode);
+    return;
+  }
+  if (Tabs_ && Shifting_ > 0) {
+    const size_t j = RunZoneEnd(Piece);
+    if (j < Piece.size()) {
+      Text.append(Piece.substr(0, j));
+      Settle(Text);
+      Text.append(Piece.substr(j));
+      return;
+    }
+  }
+  Text.append(Piece);
+}
+
 void TIndentFrames::AppendEmptying(WideString& Text, WideStringView Piece, bool InCode) {
   const TFrame& outer = Frames_[OuterEmptying_ - 1];
+  // The run before the first character that is none of its own is
+  // rewritten before that character, after the emptying of its line.
+  bool settle = Tabs_ && Shifting_ > 0;
+  const auto appendText = [&](WideStringView Part) {
+    if (settle) {
+      const size_t j = RunZoneEnd(Part);
+      if (j < Part.size()) {
+        Text.append(Part.substr(0, j));
+        Settle(Text);
+        settle = false;
+        Text.append(Part.substr(j));
+        return;
+      }
+    }
+    Text.append(Part);
+  };
   size_t k = 0;
   for (;;) {
     const size_t b = Piece.find_first_of(u"\r\n", k);
     if (b == WideStringView::npos) {
-      Text.append(Piece.substr(k));
+      appendText(Piece.substr(k));
       return;
     }
-    Text.append(Piece.substr(k, b - k));
+    appendText(Piece.substr(k, b - k));
     // The line the break ends, when the part holds it and it is blank:
     // what is left of it are the blanks the parts around that part write
     // after a line break of the code.
@@ -699,17 +752,158 @@ void TIndentFrames::AppendEmptying(WideString& Text, WideStringView Piece, bool 
         }
       }
     }
+    if (settle) {
+      Settle(Text);
+      settle = false;
+    }
     Text.push_back(Piece[b]);
     LineStart_ = Text.size();
     k = b + 1;
   }
 }
 
+void TIndentFrames::Settle(WideString& Text) {
+  size_t end = Text.size();
+  size_t i = end;
+  while (i > 0 && InRunZone(Text[i - 1])) --i;
+  // A control character ends a run: what follows it is no run that leads
+  // a line, only one that leads a part opened there.
+  while (i < end) {
+    if (Text[i] != kBlank && Text[i] != kTab) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < end && (Text[j] == kBlank || Text[j] == kTab)) ++j;
+    const size_t before = Text.size();
+    SettleRun(Text, i, j);
+    const size_t shrunk = before - Text.size();
+    i = j - shrunk;
+    end -= shrunk;
+  }
+}
+
+void TIndentFrames::SettleRun(WideString& Text, size_t Begin, size_t End) {
+  const bool afterBreak = Begin == BreakEnd_;
+  const size_t breakDepth = afterBreak ? BreakDepth_ : 0;
+  const size_t breakTrims = breakDepth > 0 ? Frames_[breakDepth - 1].LastTrims : 0;
+  // The parts opened inside the run, each of which reads what follows its
+  // start as the run that leads its own text.
+  size_t lo = Frames_.size();
+  while (lo > 0 && Frames_[lo - 1].Start >= Begin) --lo;
+  size_t hi = lo;
+  while (hi < Frames_.size() && Frames_[hi].Start <= End) ++hi;
+  // The outermost part that rewrites the run: one with a shift that holds
+  // the line break before it, else the outermost opened inside it.
+  size_t from = WideStringView::npos;
+  if (breakTrims > 0) {
+    from = Begin;
+  } else {
+    for (size_t k = lo; k < hi; ++k) {
+      if (Frames_[k].Trims) {
+        from = Frames_[k].Start;
+        break;
+      }
+    }
+  }
+  if (from == WideStringView::npos) return;
+  TRun run{Begin, End, 0, 0, afterBreak, breakDepth, breakTrims, {}};
+  size_t fromTabs = 0;
+  size_t fromBlanks = 0;
+  for (size_t p = Begin, k = lo;; ++p) {
+    for (; k < hi && Frames_[k].Start == p; ++k) {
+      run.Parts.push_back({k + 1, run.Tabs, run.Blanks, Frames_[k].Trims});
+    }
+    if (p == from) {
+      fromTabs = run.Tabs;
+      fromBlanks = run.Blanks;
+    }
+    if (p == End) break;
+    (Text[p] == kTab ? run.Tabs : run.Blanks)++;
+  }
+  size_t tabs = run.Tabs - fromTabs;
+  size_t blanks = run.Blanks - fromBlanks;
+  if (TabSize_ > 0) {
+    tabs += blanks / static_cast<size_t>(TabSize_);
+    blanks %= static_cast<size_t>(TabSize_);
+  }
+  std::fill_n(Text.begin() + static_cast<std::ptrdiff_t>(from), tabs, kTab);
+  std::fill_n(Text.begin() + static_cast<std::ptrdiff_t>(from + tabs), blanks, kBlank);
+  const size_t shrunk = End - from - tabs - blanks;
+  Text.erase(from + tabs + blanks, shrunk);
+  run.End = End - shrunk;
+  Rewritten_ = std::min(Rewritten_, from);
+  for (size_t k = lo; k < Frames_.size(); ++k) {
+    if (k >= hi) {
+      Frames_[k].Start -= shrunk;
+    } else if (Frames_[k].Start > from) {
+      Frames_[k].Start = run.End;
+    }
+  }
+  Runs_.push_back(std::move(run));
+}
+
+TIndentFrames::TRunView TIndentFrames::RunView(const TRun& R, size_t Depth, size_t Start) const {
+  // What the part's text holds of the run: from its own start, or after
+  // the blanks of the parts around it (its own included) after the break.
+  size_t tabs = 0;
+  size_t blanks = 0;
+  bool inside = false;
+  if (Start >= R.Begin) {
+    for (const TRunPart& p : R.Parts) {
+      if (p.Depth == Depth) {
+        tabs = p.Tabs;
+        blanks = p.Blanks;
+        inside = true;
+      }
+    }
+  }
+  if (!inside && R.AfterBreak && Depth <= R.BreakDepth) blanks = ShiftAt(Depth);
+  // Rewritten as the outermost part inside it that rewrites it did.
+  const auto tabbed = [this](TRunView Raw, size_t Tabs, size_t Blanks) {
+    if (TabSize_ > 0) {
+      Tabs += Blanks / static_cast<size_t>(TabSize_);
+      Blanks %= static_cast<size_t>(TabSize_);
+    }
+    return TRunView{Raw.Tabs + Tabs, Raw.Blanks + Blanks};
+  };
+  if (R.AfterBreak && R.BreakTrims > Depth) {
+    return tabbed({0, 0}, R.Tabs - tabs, R.Blanks - blanks);
+  }
+  for (const TRunPart& p : R.Parts) {
+    if (p.Depth > Depth && p.Trims) {
+      return tabbed({p.Tabs - tabs, p.Blanks - blanks}, R.Tabs - p.Tabs, R.Blanks - p.Blanks);
+    }
+  }
+  return {R.Tabs - tabs, R.Blanks - blanks};
+}
+
 int32_t TIndentFrames::Column(const WideString& Text, TLastLine& Line) const {
+  if (Rewritten_ != WideStringView::npos) {
+    Line.Length(WideStringView(Text).substr(0, std::min(Rewritten_, Text.size())));
+    Rewritten_ = WideStringView::npos;
+  }
   const int32_t length = Line.Length(Text);
   if (Frames_.empty()) return length;
   const size_t lineStart = Text.size() - static_cast<size_t>(length);
   const size_t start = Frames_.back().Start;
+  if (!Runs_.empty()) {
+    // The runs rewritten on this line read as the part's own text holds them.
+    const size_t depth = Frames_.size();
+    int64_t column = static_cast<int64_t>(Text.size() - std::max(lineStart, start));
+    bool leading = false;
+    for (const TRun& r : Runs_) {
+      if (r.End < lineStart || r.End < start) continue;
+      const TRunView view = RunView(r, depth, start);
+      column += static_cast<int64_t>(view.Tabs + view.Blanks) -
+                static_cast<int64_t>(r.End - std::max(r.Begin, start));
+      leading = leading || (r.AfterBreak && r.Begin == lineStart);
+    }
+    if (!leading && lineStart > start && lineStart == BreakEnd_ && !Owed_) {
+      column -= static_cast<int64_t>(ShiftAt(depth));
+    }
+    return static_cast<int32_t>(column);
+  }
   if (lineStart <= start) return static_cast<int32_t>(Text.size() - start);
   // A line of the code: the blanks of this part and of those around it are
   // no part of its own text.
@@ -721,11 +915,22 @@ int32_t TIndentFrames::Column(const WideString& Text, TLastLine& Line) const {
 
 void TIndentFrames::EnsureLineBreak(WideString& Text) {
   const size_t start = Start();
+  // A run rewritten after the last line break reads as the part holds it:
+  // passed by when it holds only blanks there.
+  const TRun* lead = nullptr;
+  if (!Runs_.empty() && Runs_.front().AfterBreak && Runs_.front().Begin == BreakEnd_) {
+    lead = &Runs_.front();
+  }
   for (size_t i = Text.size(); i > start; --i) {
     const WideChar c = Text[i - 1];
     if (c == kLF) {
       TrimTo(Text, start);
       return;
+    }
+    if (lead != nullptr && i == lead->End && start <= lead->End &&
+        RunView(*lead, Frames_.size(), start).Tabs == 0) {
+      i = std::max(lead->Begin, start) + 1;
+      continue;
     }
     if (c != kCR && c != kBlank) break;
   }
@@ -744,6 +949,14 @@ TIndentFrames::TMark TIndentFrames::Mark(const WideString& Text) const {
   m.BreakDepth = BreakDepth_;
   m.ClosingSlash = ClosingSlash_;
   m.LineStart = LineStart_;
+  if (Tabs_) {
+    // The runs rewritten since may move the starts of the parts opened in
+    // the blanks at the end.
+    m.Runs = Runs_;
+    for (size_t d = Frames_.size(); d > 0 && Frames_[d - 1].Start >= k; --d) {
+      m.Starts.emplace_back(d - 1, Frames_[d - 1].Start);
+    }
+  }
   return m;
 }
 
@@ -756,6 +969,10 @@ void TIndentFrames::Restore(WideString& Text, const TMark& At) {
   BreakDepth_ = At.BreakDepth;
   ClosingSlash_ = At.ClosingSlash;
   LineStart_ = At.LineStart;
+  if (Tabs_) {
+    Runs_ = At.Runs;
+    for (const auto& [index, start] : At.Starts) Frames_[index].Start = start;
+  }
 }
 
 void EmptyBlankLines(WideString& Text, size_t From) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/lzbasetype.h"
@@ -243,9 +244,13 @@ void EmptyBlankLines(WideString& Text, size_t From);
 // The caller writes through Put while a part is open; Start, Column,
 // EnsureLineBreak and LocalText answer for the innermost part as if its
 // text stood alone. A part with a shift opens only where a text appended
-// whole would be read from its start alike: at code, and without tabs for
-// leading blanks (whose rewriting reads the whole run before a line); Open
-// answers false elsewhere, and the caller appends that part's text itself.
+// whole would be read from its start alike: at code; Open answers false
+// elsewhere, and the caller appends that part's text itself. With tabs for
+// leading blanks, each part rewrites the runs of blanks that lead its lines,
+// its first one included, once the line goes on: every such rewriting keeps
+// the run's width, so the outermost part that rewrites a run rewrites it
+// once for all of them, and Column reads it as the asking part's text holds
+// it.
 class TIndentFrames {
  public:
   // Where the reading of the code stands after the text so far; the
@@ -284,7 +289,8 @@ class TIndentFrames {
     return WideStringView(Text).substr(Start());
   }
   // The length of the innermost part's last line, as it would be in its
-  // own text; Line tracks the last line of the whole text.
+  // own text; Line tracks the last line of the whole text (and is asked
+  // through here only, as the runs rewritten move what it read).
   int32_t Column(const WideString& Text, TLastLine& Line) const;
   // EnsureLineBreakInPlace of the innermost part's text.
   void EnsureLineBreak(WideString& Text);
@@ -296,6 +302,25 @@ class TIndentFrames {
   // once the parts written since turn out to have written nothing: the
   // blanks and control characters at the end, which a later step may trim,
   // are kept.
+  // A leading run of blanks and tabs that a part with tabs for leading
+  // blanks rewrote, kept while its line is the last one: the parts that
+  // hold it read it as it stood in their own text (Column).
+  struct TRunPart {
+    size_t Depth;   // a part opened inside the run
+    size_t Tabs;    // the tabs and blanks of the run before that part
+    size_t Blanks;
+    bool Trims;     // a part with a shift, which rewrites its own run
+  };
+  struct TRun {
+    size_t Begin;       // where the run starts
+    size_t End;         // where it ends, rewritten
+    size_t Tabs;        // the tabs and blanks it had as written
+    size_t Blanks;
+    bool AfterBreak;    // it follows a line break of the code
+    size_t BreakDepth;  // the parts open since that break
+    size_t BreakTrims;  // the deepest of them with a shift, 0 for none
+    std::vector<TRunPart> Parts;
+  };
   struct TMark {
     size_t Size = 0;
     WideString Tail;
@@ -305,6 +330,8 @@ class TIndentFrames {
     size_t BreakDepth = 0;
     size_t ClosingSlash = 0;
     size_t LineStart = 0;
+    std::vector<TRun> Runs;
+    std::vector<std::pair<size_t, size_t>> Starts;  // depth and start in the tail
   };
   TMark Mark(const WideString& Text) const;
   // Puts back the text and the reading of the mark; the same parts must be
@@ -317,6 +344,7 @@ class TIndentFrames {
     size_t Shift;  // the blanks of this part and of those around it
     bool Trims;    // a shifted part: trailing blanks go when it ends in code
     bool Empties;  // its blank lines are emptied
+    size_t LastTrims;  // the depth of the innermost shifted part around it, itself included
   };
   bool InCode() const { return State_ <= kAfterDash; }
   size_t ShiftAt(size_t Depth) const { return Depth == 0 ? 0 : Frames_[Depth - 1].Shift; }
@@ -329,6 +357,22 @@ class TIndentFrames {
   void PayMargin(WideString& Text);
   // Trailing blanks and control characters below 10 removed, not before From.
   void TrimTo(WideString& Text, size_t From);
+  // Appends a piece read already: with tabs, the leading runs of blanks
+  // before its first other character are rewritten first (Settle).
+  void Append(WideString& Text, WideStringView Piece, bool InCode);
+  // With tabs for leading blanks: the blanks and tabs the text ends with
+  // are rewritten as the parts with a shift around them would have
+  // rewritten them, a character other than those coming next. Until then
+  // they stand as written, so that a part that ends trims what it wrote.
+  void Settle(WideString& Text);
+  void SettleRun(WideString& Text, size_t Begin, size_t End);
+  // The tabs and blanks the run reads as in the text of the part at Depth,
+  // open since Start.
+  struct TRunView {
+    size_t Tabs;
+    size_t Blanks;
+  };
+  TRunView RunView(const TRun& R, size_t Depth, size_t Start) const;
 
   std::vector<TFrame> Frames_;
   size_t Shifting_ = 0;       // the open parts with a shift
@@ -340,6 +384,13 @@ class TIndentFrames {
   size_t BreakEnd_ = 0;    // just after the last line break of the code
   size_t BreakDepth_ = 0;  // the parts open since that break, outermost first
   size_t ClosingSlash_ = static_cast<size_t>(-1);  // the "/" that ended a block comment
+  bool Tabs_ = false;          // tabs for leading blanks
+  int32_t TabSize_ = 0;
+  std::vector<TRun> Runs_;     // the runs rewritten on the last line of the code
+  // The first position rewritten since a TLastLine last read the text: it
+  // reads again from there (a run rewritten is shorter, and what follows
+  // it may hold a line break that the reader passed by).
+  mutable size_t Rewritten_ = static_cast<size_t>(-1);
 };
 // Leading runs of blanks and tabs rewritten: TabSize blanks make one tab.
 WideString BlanksToTabs(WideStringView text);

@@ -379,7 +379,7 @@ class TLzEmitter {
   TLzEmitter& Indented(WideStringView Child, int32_t Extra) {
     if (Mode == Walk) return *this;
     if (!Nest_.Active()) {
-      AppendHanging(Text, Child, Line_, Extra);
+      AppendIndentedText(Text, Child, Column() + Extra);
       return *this;
     }
     return Nested(Column() + Extra, [Child](TLzEmitter& E) { E.Lit(Child); });
@@ -388,8 +388,8 @@ class TLzEmitter {
   // later lines of code are Shift blanks further in (as AppendIndentedText
   // appends a text), its trailing blanks gone when it ends in code; no
   // text of the parts is made and copied apart. Where a part cannot be
-  // written in place (tabs for leading blanks, a text before it that is not
-  // code) it is composed apart and appended so. Text only: a walk calls
+  // written in place (a text before it that is not code) it is composed
+  // apart and appended so. Text only: a walk calls
   // Compose(*this). NestedWrote answers whether the parts wrote anything.
   template <class F>
   bool NestedWrote(int32_t Shift, F&& Compose) {

@@ -536,11 +536,18 @@ std::vector<TPart> Draw(TDraw& D, int32_t Depth, const char16_t* const (&Pieces)
 }  // namespace nesting
 
 TEST_F(TextTest, PartsWrittenInPlaceReadAsPartsIndentedApart) {
+  // Tab sizes of 4, of 3 (a shift of 3 makes a whole tab) and of 0 (no
+  // tab stops: the blanks stay blanks, the tabs go first).
+  struct TTabs {
+    uint8_t Use;
+    int32_t Size;
+    uint32_t Seed;
+  };
   for (const bool literalLines : {false, true}) {
-    for (const uint8_t tabs : {0, 1}) {
-      FmtOpt()->UseTab = tabs;
-      FmtOpt()->TabSize = 4;
-      nesting::TDraw draw{tabs + 7u};
+    for (const TTabs tabs : {TTabs{0, 4, 7}, TTabs{1, 4, 8}, TTabs{1, 3, 9}, TTabs{1, 0, 10}}) {
+      FmtOpt()->UseTab = tabs.Use;
+      FmtOpt()->TabSize = tabs.Size;
+      nesting::TDraw draw{tabs.Seed};
       for (int32_t round = 0; round < 3000; ++round) {
         const std::vector<nesting::TPart> parts =
             literalLines ? nesting::Draw(draw, 0, nesting::kLiteralLinePieces)
@@ -549,7 +556,8 @@ TEST_F(TextTest, PartsWrittenInPlaceReadAsPartsIndentedApart) {
         in.Write(parts);
         ASSERT_FALSE(in.Frames.Active());
         ASSERT_EQ(WideToUtf8(in.Text), WideToUtf8(nesting::Apart(parts)))
-            << "round " << round << " tabs " << int{tabs} << " literal lines " << literalLines;
+            << "round " << round << " tabs " << int{tabs.Use} << " tab size " << tabs.Size
+            << " literal lines " << literalLines;
       }
     }
   }
@@ -568,6 +576,26 @@ TEST_F(TextTest, AMarkPutsBackTheTextAndTheReading) {
   frames.Put(text, u"c\r\nd");
   frames.Close(text);
   EXPECT_EQ(text, u"ab\r\n    c\r\n  d");
+}
+
+TEST_F(TextTest, AMarkPutsBackTheBlanksATabbedLineRewrote) {
+  // A part opened in the blanks that lead a line: the rewriting of that
+  // run into tabs, taken back, must leave the part where it started, or
+  // its end would trim the blanks before it.
+  FmtOpt()->UseTab = 1;
+  FmtOpt()->TabSize = 4;
+  WideString text = u"a";
+  TIndentFrames frames;
+  ASSERT_TRUE(frames.Open(text, 4));
+  frames.Put(text, u"b\r\n  ");
+  ASSERT_TRUE(frames.Open(text, 0));
+  const TIndentFrames::TMark mark = frames.Mark(text);
+  frames.Put(text, u"x");
+  frames.Restore(text, mark);
+  frames.Close(text);
+  frames.Put(text, u"y");
+  frames.Close(text);
+  EXPECT_EQ(text, u"ab\r\n\t  y");
 }
 
 }  // namespace lztext_test
