@@ -67,12 +67,13 @@ bool IsWordChar(WideChar c) {
 // (or as a comment that swallows the rest of the line) when the last
 // character of the first and the first of the second can continue each
 // other: `-` `-`, `/` `*`, `<` `=`, two words, a word and a string, two
-// strings or two quoted names.
+// strings or two quoted names. DB2's lexer also reads its "@" terminator
+// on into an operator before it (`=@`).
 bool ReadTogether(WideStringView left, WideStringView right) {
   if (left.empty() || right.empty()) return false;
   const WideChar a = left.back();
   const WideChar b = right.front();
-  if (IsOperatorChar(a) && IsOperatorChar(b)) return true;
+  if (IsOperatorChar(a) && (IsOperatorChar(b) || right == u"@")) return true;
   if (IsWordChar(a)) return IsWordChar(b) || b == u'\'' || b == u'"';
   return (a == u'\'' || a == u'"') && a == b;
 }
