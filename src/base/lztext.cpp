@@ -494,15 +494,15 @@ void AppendIndentedText(WideString& out, WideStringView text, int32_t count) {
 bool TIndentFrames::Open(WideString& Text, int32_t Shift, bool EmptiesBlankLines) {
   if (Shifting_ == 0) {
     // The part is read from its start, as its own text would be.
-    State_ = kInCode;
-  } else if (State_ != kInCode) {
+    R_.State = kInCode;
+  } else if (R_.State != kInCode) {
     return false;
   }
   Push(Text, static_cast<size_t>(std::max(Shift, 0)), true, EmptiesBlankLines);
   ++Shifting_;
   if (EmptiesBlankLines && Emptying_++ == 0) {
     OuterEmptying_ = Frames_.size();
-    LineStart_ = AfterLastLineBreakChar(Text);
+    R_.LineStart = AfterLastLineBreakChar(Text);
   }
   return true;
 }
@@ -511,17 +511,17 @@ void TIndentFrames::OpenPlain(WideString& Text) { Push(Text, 0, false, false); }
 
 void TIndentFrames::Push(WideString& Text, size_t Shift, bool Trims, bool Empties) {
   if (Frames_.empty()) {
-    Owed_ = false;
-    BreakEnd_ = WideStringView::npos;
-    BreakDepth_ = 0;
-    ClosingSlash_ = WideStringView::npos;
+    R_.Owed = false;
+    R_.BreakEnd = WideStringView::npos;
+    R_.BreakDepth = 0;
+    R_.ClosingSlash = WideStringView::npos;
     const TLzFmtOpt& opt = *FmtOpt();
     Tabs_ = opt.UseTab != 0;
     TabSize_ = opt.TabSize;
     Runs_.clear();
   }
   // The part's text starts after the blanks owed before it.
-  if (Owed_) PayMargin(Text);
+  if (R_.Owed) PayMargin(Text);
   const size_t depth = Frames_.size() + 1;
   const size_t lastTrims = Trims ? depth : Frames_.empty() ? 0 : Frames_.back().LastTrims;
   Frames_.push_back({Text.size(), ShiftAt(Frames_.size()) + Shift, Trims, Empties, lastTrims});
@@ -531,22 +531,22 @@ bool TIndentFrames::Close(WideString& Text) {
   const TFrame frame = Frames_.back();
   Frames_.pop_back();
   const bool wrote = Text.size() > frame.Start;
-  if (BreakDepth_ > Frames_.size()) BreakDepth_ = Frames_.size();
+  if (R_.BreakDepth > Frames_.size()) R_.BreakDepth = Frames_.size();
   if (frame.Empties) --Emptying_;
   if (frame.Trims) {
     --Shifting_;
     if (InCode()) TrimTo(Text, frame.Start);
   }
   if (Frames_.empty()) {
-    Owed_ = false;
+    R_.Owed = false;
     Runs_.clear();
   }
   return wrote;
 }
 
 void TIndentFrames::PayMargin(WideString& Text) {
-  Text.append(ShiftAt(BreakDepth_), kBlank);
-  Owed_ = false;
+  Text.append(ShiftAt(R_.BreakDepth), kBlank);
+  R_.Owed = false;
 }
 
 void TIndentFrames::TrimTo(WideString& Text, size_t From) {
@@ -556,18 +556,18 @@ void TIndentFrames::TrimTo(WideString& Text, size_t From) {
   Text.resize(e);
   // The blanks after a line break went: they are owed again, by the parts
   // still open.
-  if (e == BreakEnd_) Owed_ = true;
+  if (e == R_.BreakEnd) R_.Owed = true;
   if (!InCode()) return;
   // What the reading waits for is decided by the character now last.
-  State_ = kInCode;
+  R_.State = kInCode;
   if (e == 0) return;
   const WideChar c = Text[e - 1];
   if (c == kCR) {
-    State_ = kAfterCR;
+    R_.State = kAfterCR;
   } else if (c == u'-') {
-    State_ = kAfterDash;
-  } else if (c == u'/' && e - 1 != ClosingSlash_) {
-    State_ = kAfterSlash;
+    R_.State = kAfterDash;
+  } else if (c == u'/' && e - 1 != R_.ClosingSlash) {
+    R_.State = kAfterSlash;
   }
 }
 
@@ -575,7 +575,7 @@ void TIndentFrames::Put(WideString& Text, WideStringView Piece) {
   const size_t n = Piece.size();
   size_t i = 0;
   while (i < n) {
-    if (Owed_) PayMargin(Text);
+    if (R_.Owed) PayMargin(Text);
     const size_t from = i;
     bool lineBreak = false;
     // While blank lines are emptied, a piece is cut where the reading
@@ -583,55 +583,55 @@ void TIndentFrames::Put(WideString& Text, WideStringView Piece) {
     // the lines of the code are emptied, the others are the user's data.
     const bool inCode = InCode();
     while (i < n && !lineBreak && (Emptying_ == 0 || InCode() == inCode)) {
-      switch (State_) {
+      switch (R_.State) {
         case kInCode: {
           // Every character that opens or ends something is '/' or below.
           while (i < n && Piece[i] > u'/') ++i;
           if (i == n) break;
           const WideChar c = Piece[i++];
           if (c == kCR) {
-            State_ = kAfterCR;
+            R_.State = kAfterCR;
           } else if (c == u'\'') {
-            State_ = kInString;
+            R_.State = kInString;
           } else if (c == u'"') {
-            State_ = kInQuotedName;
+            R_.State = kInQuotedName;
           } else if (c == u'/') {
-            State_ = kAfterSlash;
+            R_.State = kAfterSlash;
           } else if (c == u'-') {
-            State_ = kAfterDash;
+            R_.State = kAfterDash;
           }
           break;
         }
         case kAfterCR:
-          State_ = kInCode;
+          R_.State = kInCode;
           if (Piece[i] == kLF) {
             ++i;
             lineBreak = true;
           }
           break;
         case kAfterSlash:
-          State_ = kInCode;
+          R_.State = kInCode;
           if (Piece[i] == u'*') {
             ++i;
-            State_ = kInBlockComment;
+            R_.State = kInBlockComment;
           }
           break;
         case kAfterDash:
-          State_ = kInCode;
+          R_.State = kInCode;
           if (Piece[i] == u'-') {
             ++i;
-            State_ = kInLineComment;
+            R_.State = kInLineComment;
           }
           break;
         case kInString:
         case kInQuotedName: {
           // A doubled quote closes and opens again: the same run.
-          const size_t end = Piece.find(State_ == kInString ? u'\'' : u'"', i);
+          const size_t end = Piece.find(R_.State == kInString ? u'\'' : u'"', i);
           if (end == WideStringView::npos) {
             i = n;
           } else {
             i = end + 1;
-            State_ = kInCode;
+            R_.State = kInCode;
           }
           break;
         }
@@ -641,19 +641,19 @@ void TIndentFrames::Put(WideString& Text, WideStringView Piece) {
             i = n;
           } else {
             i = star + 1;
-            State_ = kAfterStar;
+            R_.State = kAfterStar;
           }
           break;
         }
         case kAfterStar:
           if (Piece[i] == u'/') {
-            ClosingSlash_ = Text.size() + (i - from);
+            R_.ClosingSlash = Text.size() + (i - from);
             ++i;
-            State_ = kInCode;
+            R_.State = kInCode;
           } else if (Piece[i] == u'*') {
             ++i;
           } else {
-            State_ = kInBlockComment;
+            R_.State = kInBlockComment;
           }
           break;
         case kInLineComment: {
@@ -663,7 +663,7 @@ void TIndentFrames::Put(WideString& Text, WideStringView Piece) {
             i = n;
           } else {
             i = end;
-            State_ = kInCode;
+            R_.State = kInCode;
           }
           break;
         }
@@ -671,9 +671,9 @@ void TIndentFrames::Put(WideString& Text, WideStringView Piece) {
     }
     Append(Text, Piece.substr(from, i - from), inCode);
     if (lineBreak) {
-      Owed_ = true;
-      BreakEnd_ = Text.size();
-      BreakDepth_ = Frames_.size();
+      R_.Owed = true;
+      R_.BreakEnd = Text.size();
+      R_.BreakDepth = Frames_.size();
       Runs_.clear();
     }
   }
@@ -739,12 +739,12 @@ void TIndentFrames::AppendEmptying(WideString& Text, WideStringView Piece, bool 
     // The line the break ends, when the part holds it and it is blank:
     // what is left of it are the blanks the parts around that part write
     // after a line break of the code.
-    if (InCode && LineStart_ > outer.Start) {
+    if (InCode && R_.LineStart > outer.Start) {
       size_t e = Text.size();
-      while (e > LineStart_ && (Text[e - 1] == kBlank || Text[e - 1] == kTab)) --e;
-      if (e == LineStart_) {
-        const size_t keep = LineStart_ == BreakEnd_ ? ShiftAt(OuterEmptying_ - 1) : 0;
-        Text.resize(LineStart_ + std::min(keep, Text.size() - LineStart_));
+      while (e > R_.LineStart && (Text[e - 1] == kBlank || Text[e - 1] == kTab)) --e;
+      if (e == R_.LineStart) {
+        const size_t keep = R_.LineStart == R_.BreakEnd ? ShiftAt(OuterEmptying_ - 1) : 0;
+        Text.resize(R_.LineStart + std::min(keep, Text.size() - R_.LineStart));
         // A part opened on that line starts where it now ends: it wrote
         // only blanks on it, which no step reads back.
         for (size_t d = Frames_.size(); d > 0 && Frames_[d - 1].Start > Text.size(); --d) {
@@ -757,7 +757,7 @@ void TIndentFrames::AppendEmptying(WideString& Text, WideStringView Piece, bool 
       settle = false;
     }
     Text.push_back(Piece[b]);
-    LineStart_ = Text.size();
+    R_.LineStart = Text.size();
     k = b + 1;
   }
 }
@@ -784,8 +784,8 @@ void TIndentFrames::Settle(WideString& Text) {
 }
 
 void TIndentFrames::SettleRun(WideString& Text, size_t Begin, size_t End) {
-  const bool afterBreak = Begin == BreakEnd_;
-  const size_t breakDepth = afterBreak ? BreakDepth_ : 0;
+  const bool afterBreak = Begin == R_.BreakEnd;
+  const size_t breakDepth = afterBreak ? R_.BreakDepth : 0;
   const size_t breakTrims = breakDepth > 0 ? Frames_[breakDepth - 1].LastTrims : 0;
   // The parts opened inside the run, each of which reads what follows its
   // start as the run that leads its own text.
@@ -899,7 +899,7 @@ int32_t TIndentFrames::Column(const WideString& Text, TLastLine& Line) const {
                 static_cast<int64_t>(r.End - std::max(r.Begin, start));
       leading = leading || (r.AfterBreak && r.Begin == lineStart);
     }
-    if (!leading && lineStart > start && lineStart == BreakEnd_ && !Owed_) {
+    if (!leading && lineStart > start && lineStart == R_.BreakEnd && !R_.Owed) {
       column -= static_cast<int64_t>(ShiftAt(depth));
     }
     return static_cast<int32_t>(column);
@@ -907,7 +907,7 @@ int32_t TIndentFrames::Column(const WideString& Text, TLastLine& Line) const {
   if (lineStart <= start) return static_cast<int32_t>(Text.size() - start);
   // A line of the code: the blanks of this part and of those around it are
   // no part of its own text.
-  if (lineStart == BreakEnd_ && !Owed_) {
+  if (lineStart == R_.BreakEnd && !R_.Owed) {
     return length - static_cast<int32_t>(ShiftAt(Frames_.size()));
   }
   return length;
@@ -918,7 +918,7 @@ void TIndentFrames::EnsureLineBreak(WideString& Text) {
   // A run rewritten after the last line break reads as the part holds it:
   // passed by when it holds only blanks there.
   const TRun* lead = nullptr;
-  if (!Runs_.empty() && Runs_.front().AfterBreak && Runs_.front().Begin == BreakEnd_) {
+  if (!Runs_.empty() && Runs_.front().AfterBreak && Runs_.front().Begin == R_.BreakEnd) {
     lead = &Runs_.front();
   }
   for (size_t i = Text.size(); i > start; --i) {
@@ -943,12 +943,7 @@ TIndentFrames::TMark TIndentFrames::Mark(const WideString& Text) const {
   size_t k = Text.size();
   while (k > 0 && (Text[k - 1] == kBlank || Text[k - 1] < 10)) --k;
   m.Tail = Text.substr(k);
-  m.State = State_;
-  m.Owed = Owed_;
-  m.BreakEnd = BreakEnd_;
-  m.BreakDepth = BreakDepth_;
-  m.ClosingSlash = ClosingSlash_;
-  m.LineStart = LineStart_;
+  m.Reading = R_;
   if (Tabs_) {
     // The runs rewritten since may move the starts of the parts opened in
     // the blanks at the end.
@@ -963,12 +958,7 @@ TIndentFrames::TMark TIndentFrames::Mark(const WideString& Text) const {
 void TIndentFrames::Restore(WideString& Text, const TMark& At) {
   Text.resize(At.Size - At.Tail.size());
   Text += At.Tail;
-  State_ = At.State;
-  Owed_ = At.Owed;
-  BreakEnd_ = At.BreakEnd;
-  BreakDepth_ = At.BreakDepth;
-  ClosingSlash_ = At.ClosingSlash;
-  LineStart_ = At.LineStart;
+  R_ = At.Reading;
   if (Tabs_) {
     Runs_ = At.Runs;
     for (const auto& [index, start] : At.Starts) Frames_[index].Start = start;

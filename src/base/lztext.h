@@ -321,15 +321,19 @@ class TIndentFrames {
     size_t BreakTrims;  // the deepest of them with a shift, 0 for none
     std::vector<TRunPart> Parts;
   };
+  // How the text so far reads: a mark keeps it and puts it back whole.
+  struct TReading {
+    TState State = kInCode;
+    bool Owed = false;      // blanks owed after the line break ending at BreakEnd
+    size_t BreakEnd = 0;    // just after the last line break of the code
+    size_t BreakDepth = 0;  // the parts open since that break, outermost first
+    size_t ClosingSlash = static_cast<size_t>(-1);  // the "/" that ended a block comment
+    size_t LineStart = 0;   // after the last CR or LF, while one is open
+  };
   struct TMark {
     size_t Size = 0;
     WideString Tail;
-    TState State = kInCode;
-    bool Owed = false;
-    size_t BreakEnd = 0;
-    size_t BreakDepth = 0;
-    size_t ClosingSlash = 0;
-    size_t LineStart = 0;
+    TReading Reading;
     std::vector<TRun> Runs;
     std::vector<std::pair<size_t, size_t>> Starts;  // depth and start in the tail
   };
@@ -346,7 +350,7 @@ class TIndentFrames {
     bool Empties;  // its blank lines are emptied
     size_t LastTrims;  // the depth of the innermost shifted part around it, itself included
   };
-  bool InCode() const { return State_ <= kAfterDash; }
+  bool InCode() const { return R_.State <= kAfterDash; }
   size_t ShiftAt(size_t Depth) const { return Depth == 0 ? 0 : Frames_[Depth - 1].Shift; }
   void Push(WideString& Text, size_t Shift, bool Trims, bool Empties);
   // Appends a piece read already, emptying the lines it ends that the
@@ -378,12 +382,7 @@ class TIndentFrames {
   size_t Shifting_ = 0;       // the open parts with a shift
   size_t Emptying_ = 0;       // the open parts emptying blank lines
   size_t OuterEmptying_ = 0;  // the outermost of those, by its depth
-  size_t LineStart_ = 0;      // after the last CR or LF, while one is open
-  TState State_ = kInCode;
-  bool Owed_ = false;      // blanks owed after the line break ending at BreakEnd_
-  size_t BreakEnd_ = 0;    // just after the last line break of the code
-  size_t BreakDepth_ = 0;  // the parts open since that break, outermost first
-  size_t ClosingSlash_ = static_cast<size_t>(-1);  // the "/" that ended a block comment
+  TReading R_;
   bool Tabs_ = false;          // tabs for leading blanks
   int32_t TabSize_ = 0;
   std::vector<TRun> Runs_;     // the runs rewritten on the last line of the code

@@ -19,7 +19,7 @@ void TMssqlIfElse::InitPrettyPrinter() {
 }
 
 WideString TMssqlBlockPP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlBlock>(*this, [](TMssqlBlock* S) {
+  return StatementPrettyText<TMssqlBlock>(*this, [](TMssqlBlock* S) {
     WideString text = S->ComposeText(true);
     S->Format().WithComments = false;
     return text;
@@ -27,16 +27,16 @@ WideString TMssqlBlockPP::GetPrettyText() {
 }
 
 WideString TMssqlIfElsePP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlIfElse>(
+  return StatementPrettyText<TMssqlIfElse>(
       *this, [](TMssqlIfElse* S) { return S->ComposeText(true); });
 }
 
 bool TMssqlBlockPP::WriteInto(TLzEmitter& E) {
-  return WriteMssqlStatementPretty<TMssqlBlock>(*this, E, true);
+  return WriteStatementPretty<TMssqlBlock>(*this, E, true);
 }
 
 bool TMssqlIfElsePP::WriteInto(TLzEmitter& E) {
-  return WriteMssqlStatementPretty<TMssqlIfElse>(*this, E, false);
+  return WriteStatementPretty<TMssqlIfElse>(*this, E, false);
 }
 
 // ---- layout --------------------------------------------------------------------------

@@ -101,7 +101,7 @@ WideString DeclaredVariablesText(TMssqlDeclare* S) {
 }  // namespace
 
 WideString TMssqlDeclarePP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlDeclare>(*this, [](TMssqlDeclare* S) -> WideString {
+  return StatementPrettyText<TMssqlDeclare>(*this, [](TMssqlDeclare* S) -> WideString {
     TLz_Node* root = S->OwnRoot();
     if (S->DeclareKind == kMssqlDeclareCursor) return S->PartsText(true);
     WideString text = KeywordAt(root, 0) != nullptr ? KeywordAt(root, 0)->GetTextWithComments()
@@ -122,12 +122,12 @@ WideString TMssqlDeclarePP::GetPrettyText() {
 }
 
 WideString TMssqlSetPP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlSet>(
+  return StatementPrettyText<TMssqlSet>(
       *this, [](TMssqlSet* S) { return S->PartsText(true); });
 }
 
 WideString TMssqlFetchPP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlFetch>(
+  return StatementPrettyText<TMssqlFetch>(
       *this, [](TMssqlFetch* S) { return S->PartsText(true); });
 }
 

@@ -19,7 +19,7 @@ WideString _TMssqlStmtPP::GetPrettyText() {
 }
 
 WideString TMssqlStatementPP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlStatement>(
+  return StatementPrettyText<TMssqlStatement>(
       *this, [](TMssqlStatement* S) { return S->PartsText(true); });
 }
 

@@ -49,17 +49,17 @@ WideString _TMssql_opt_declaration_exprPP::GetPrettyText() {
 }
 
 WideString TMssqlCreateProcedurePP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlCreateProcedure>(
+  return StatementPrettyText<TMssqlCreateProcedure>(
       *this, [](TMssqlCreateProcedure* S) { return S->ComposeText(true); });
 }
 
 WideString TMssqlCreateFunctionPP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlCreateFunction>(
+  return StatementPrettyText<TMssqlCreateFunction>(
       *this, [](TMssqlCreateFunction* S) { return S->ComposeText(true); });
 }
 
 WideString TMssqlCreateTriggerPP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlCreateTrigger>(
+  return StatementPrettyText<TMssqlCreateTrigger>(
       *this, [](TMssqlCreateTrigger* S) { return S->ComposeText(true); });
 }
 

@@ -28,7 +28,7 @@ void TMssqlExecute::InitPrettyPrinter() {
 }
 
 WideString TMssqlErrprStmtPP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlErrorStmt>(
+  return StatementPrettyText<TMssqlErrorStmt>(
       *this, [](TMssqlErrorStmt* S) { return S->SourceText(); });
 }
 
@@ -45,7 +45,7 @@ bool FormatExecutedString(WideStringView Literal, WideString& Formatted) {
 }
 
 WideString TMssqlExecutePP::GetPrettyText() {
-  return MssqlStatementPrettyText<TMssqlExecute>(*this, [](TMssqlExecute* S) {
+  return StatementPrettyText<TMssqlExecute>(*this, [](TMssqlExecute* S) {
     if (S->HasExecKeyword && S->ExecKind != kExecProcedure) {
       TSourceToken* literal = S->ExecutedStringToken();
       WideString embedded;
