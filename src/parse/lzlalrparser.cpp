@@ -652,7 +652,8 @@ template <bool kPlain>
   const TLalrTablesIndex::TEntry* const gotos = index.Gotos.data();
 
   // The stacks, used from index 1 and grown with the nesting; the actions
-  // reach the values through yyvs, which must not outlive them.
+  // reach the values through yyvs, set here and wherever the stacks grow,
+  // which must not outlive them: it gets back what it was before the parse.
   TStacksLease lease;
   // Their entries, taken again whenever they grow.
   int32_t* stateStack = (*lease).States.data();
@@ -663,8 +664,13 @@ template <bool kPlain>
       std::min(static_cast<int32_t>((*lease).States.size()), kMaxStackDepth + 1);
   struct TValueStackGuard {
     TLzYYSType*& Stack;
-    ~TValueStackGuard() { Stack = nullptr; }
+    TLzYYSType* const Was = Stack;
+    ~TValueStackGuard() { Stack = Was; }
   } guard{yyvs};
+  yyvs = valueStack;
+  // Only an action sets it, rarely: cleared here and after an action that
+  // set it, not before every action.
+  ActionFlag = 0;
   int32_t state = 0;
   int32_t lead = leads[0];
   // The entries of the lookahead's column, while there is a lookahead.
@@ -714,6 +720,7 @@ template <bool kPlain>
       pushLimit = GrowStacks(*lease, kMaxStackDepth);
       stateStack = (*lease).States.data();
       valueStack = (*lease).Values.data();
+      yyvs = valueStack;
     }
     if (sp == trail.SavedAt) {
       CopyValue(trail.SavedValue, valueStack[sp]);
@@ -749,6 +756,8 @@ template <bool kPlain>
           // top apart.
           topIsValue = 0;
           const TErrorStep step = SyntaxError(state, sp, stateStack, valueStack, trail);
+          // The hook may have set it; the next action's own is what counts.
+          ActionFlag = 0;
           // The hook's retry may give the lookahead back changed.
           if (Lookahead >= 0) column = actionView.ColumnOf(Lookahead);
           state = step.State;
@@ -776,9 +785,10 @@ template <bool kPlain>
           // Nearly every shifted word is a name or a reserved word: the
           // test reads the token just read, and the lookahead's code, which
           // is the token's, from it too.
+          // The rule last: the token's type alone settles most shifts.
           if (TSourceToken* const token = yylval.token;
-              typeShiftedKeywords && token->TokenType == ttIdentifier &&
-              token->TokenCode != kTcIdentifier && Lookahead != kTcError) [[unlikely]] {
+              token->TokenType == ttIdentifier && token->TokenCode != kTcIdentifier &&
+              typeShiftedKeywords && Lookahead != kTcError) [[unlikely]] {
             token->TokenType = ttKeyword;
             LastShiftTypedKeyword = token;
           }
@@ -804,6 +814,7 @@ template <bool kPlain>
             pushLimit = GrowStacks(*lease, kMaxStackDepth);
             stateStack = (*lease).States.data();
             valueStack = (*lease).Values.data();
+            yyvs = valueStack;
           }
           // What the shift drops: a read that ever fills another slot must
           // copy yylval whole again.
@@ -858,15 +869,14 @@ template <bool kPlain>
         yyval.token = nullptr;
       }
       if (ruleStep == TLalrTablesIndex::kCallAction) {
-        ActionFlag = 0;
-        yyvs = valueStack;
         yysp = sp;
         RuleAction(rule);
         sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));
         goTo(stateStack[sp]);
-        if (ActionFlag != 0) {
+        if (ActionFlag != 0) [[unlikely]] {
           int32_t result = 0;
           if (ActionEndsParse(ActionFlag, result)) return result;
+          ActionFlag = 0;
         }
         break;  // push
       }
