@@ -87,10 +87,12 @@ constexpr TOperatorGoesOn kOperatorGoesOn[] = {
     {DbVMssql, u".", u"*+-/<=>~"},
 };
 
-// Whether the vendor's lexer reads Right on into the operator Left.
-bool GoesOnWithOperator(TDbVendor Vendor, WideStringView Left, WideStringView Right) {
+// Whether the vendor's lexer reads Right, which starts with no common
+// operator character, on into the operator Left. Kept out of the joining
+// pass's loop, which nearly never comes here.
+[[gnu::noinline]] bool GoesOnWithOperator(TDbVendor Vendor, WideStringView Left,
+                                          WideStringView Right) {
   const WideChar c = Right.front();
-  if (IsOperatorChar(c)) return true;
   // Every lexer ends a run that starts with a concatenation's "||" after it.
   if (Left == u"||") return false;
   for (const TOperatorGoesOn& row : kOperatorGoesOn) {
@@ -105,6 +107,32 @@ bool GoesOnWithOperator(TDbVendor Vendor, WideStringView Left, WideStringView Ri
 bool IsWordChar(WideChar c) {
   return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
          c == u'_' || c == u'$' || c == u'#' || c == u'@' || c > 0x7f;
+}
+
+// Two tokens written with nothing between them are read back as one when the
+// last character of the first and the first of the second can continue each
+// other: `-` `-`, `/` `*`, `<` `=`, `=` `@` where the vendor reads them as
+// one, two words, a word and a string, two strings or two quoted names.
+// Vendor gives the vendor, asked only after an operator.
+template <typename TVendorOf>
+inline bool ReadTogetherOf(TVendorOf Vendor, WideStringView Left, WideStringView Right) {
+  if (Left.empty() || Right.empty()) return false;
+  const WideChar a = Left.back();
+  const WideChar b = Right.front();
+  if (IsOperatorChar(a)) {
+    if (IsOperatorChar(b)) return true;
+    return (b == u'@' || b == u'#' || b == u'$' || b == u'`' || b == u'\\' || b == u'.') &&
+           GoesOnWithOperator(Vendor(), Left, Right);
+  }
+  if (IsWordChar(a)) return IsWordChar(b) || b == u'\'' || b == u'"';
+  return (a == u'\'' || a == u'"') && a == b;
+}
+
+// The same for two tokens of a script, whose vendor is asked only after an
+// operator.
+bool TokensReadTogether(const TSourceToken* Left, const TSourceToken* Right) {
+  return ReadTogetherOf([Right] { return Right->DbVendor; }, Left->TokenText.View(),
+                        Right->TokenText.View());
 }
 
 // The blank-line policy at line break T, position I, the solid token before
@@ -200,17 +228,8 @@ constexpr TShortSteps kFullSteps = [] {
 
 }  // namespace
 
-// Two tokens written with nothing between them are read back as one when the
-// last character of the first and the first of the second can continue each
-// other: `-` `-`, `/` `*`, `<` `=`, `=` `@` where the vendor reads them as
-// one, two words, a word and a string, two strings or two quoted names.
 bool ReadTogether(TDbVendor Vendor, WideStringView Left, WideStringView Right) {
-  if (Left.empty() || Right.empty()) return false;
-  const WideChar a = Left.back();
-  const WideChar b = Right.front();
-  if (IsOperatorChar(a)) return GoesOnWithOperator(Vendor, Left, Right);
-  if (IsWordChar(a)) return IsWordChar(b) || b == u'\'' || b == u'"';
-  return (a == u'\'' || a == u'"') && a == b;
+  return ReadTogetherOf([Vendor] { return Vendor; }, Left, Right);
 }
 
 void TCustomZelkorSqlParser::InitTokenSpacing() {
@@ -675,7 +694,7 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
       // read; only tokens the layout brought together can join.
       const TSourceTokenSpacing p = TSourceTokenList::ReadSpacing(previous, *previousSpacing);
       if (p.pp_linebreakafter == 0 && p.pp_spaceafter == 0 && x.pp_linebreakbefore == 0 &&
-          x.pp_spacebefore == 0 && ReadTogether(t->DbVendor, previous->TokenText.View(), t->TokenText.View()) &&
+          x.pp_spacebefore == 0 && TokensReadTogether(previous, t) &&
           (laidOut(previous) || laidOut(t))) {
         previous->SetSpaceAfter(1);
         wrote(t);

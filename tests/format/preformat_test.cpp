@@ -217,8 +217,8 @@ TEST_F(PassTest, FinishingInOneReadMatchesThePassesInTurn) {
     std::vector<TSpacing> spacing;
     for (int32_t i = 0; i < list.Count(); ++i) {
       const TSourceToken* t = list[i];
-      spacing.push_back({SpacesBefore(t), SpacesAfter(t), LineBreaksBefore(t), LineBreaksAfter(t),
-                         t->TokenText});
+      spacing.push_back(
+          {SpacesBefore(t), SpacesAfter(t), LineBreaksBefore(t), LineBreaksAfter(t), t->TokenText});
     }
     return spacing;
   };
@@ -227,8 +227,8 @@ TEST_F(PassTest, FinishingInOneReadMatchesThePassesInTurn) {
     const std::vector<TSpacing> oneRead = run(option, false);
     ASSERT_EQ(inTurn.size(), oneRead.size());
     for (size_t i = 0; i < inTurn.size(); ++i) {
-      EXPECT_EQ(inTurn[i], oneRead[i]) << "option " << int{option} << " token " << i << " "
-                                       << WideToUtf8(inTurn[i].Text);
+      EXPECT_EQ(inTurn[i], oneRead[i])
+          << "option " << int{option} << " token " << i << " " << WideToUtf8(inTurn[i].Text);
     }
   }
 }
@@ -247,12 +247,11 @@ TEST(JoiningTest, EveryVendorsLexerJoinsNoPairTheTestLetsTogether) {
                        {DbVMysql, std::make_unique<TLzLexerMySQL>(nullptr)},
                        {DbVAccess, std::make_unique<TLzLexerMsaccess>(nullptr)},
                        {DbVDB2, std::make_unique<TLzLexerdb2>(nullptr)}};
-  const std::u16string lefts[] = {u"=", u"<", u">", u"+", u"-", u"*", u"/", u"|", u"!",
+  const std::u16string lefts[] = {u"=", u"<", u">", u"+", u"-", u"*", u"/",  u"|",  u"!",
                                   u"^", u"&", u"%", u"~", u"?", u":", u"<>", u"<=", u"||"};
-  const std::u16string rights[] = {u"@",  u"=",  u"-",  u"*",  u"/",  u"#",  u"$",
-                                   u"`",  u"\\", u".",  u"!",  u"?",  u"&",  u":",
-                                   u"%",  u"|",  u"<",  u">",  u"@x", u"#x", u"$x",
-                                   u":x", u".5", u"@@x"};
+  const std::u16string rights[] = {u"@",  u"=", u"-",  u"*",  u"/",  u"#",  u"$",  u"`",
+                                   u"\\", u".", u"!",  u"?",  u"&",  u":",  u"%",  u"|",
+                                   u"<",  u">", u"@x", u"#x", u"$x", u":x", u".5", u"@@x"};
   for (Vendor& v : vendors) {
     for (const std::u16string& left : lefts) {
       for (const std::u16string& right : rights) {
