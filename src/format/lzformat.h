@@ -210,6 +210,10 @@ inline constexpr WideStringView kRtfParagraphMarker = u"\\pard\\fi0\\li0\\ql\\ri
 bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative);
 // The token that starts the line of the token before Position in List.
 TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position);
+// Whether the vendor's lexer may read Left and Right, written with nothing
+// between them, as one token (or as a comment that swallows the rest of the
+// line): the joining test of the passes after the layout.
+bool ReadTogether(TDbVendor Vendor, WideStringView Left, WideStringView Right);
 // The component's trimming pass (no line ends in blanks) and its joining pass
 // (tokens the layout brought together that would read back as one get a
 // blank), either or both in one read of List, with the same result as the

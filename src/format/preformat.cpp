@@ -58,24 +58,81 @@ bool IsOperatorText(WideStringView text) {
   return true;
 }
 
+// Characters beyond the common operator characters that a vendor's lexer
+// reads on into an operator written right before them (a name's "#" or "$",
+// a back quote, a backslash, a point, DB2's "@" terminator, a system
+// variable's "@@"), but not after an operator that ends in one of NotAfter
+// (or, with NotAfterAlone, that is one of them alone), where its lexer starts
+// a new token (a variable, a number; SQL Server reads a lone "=" apart).
+// Doubled: only when the token after the operator starts with the character
+// twice.
+struct TOperatorGoesOn {
+  TDbVendor Vendor;
+  WideStringView Chars;
+  WideStringView NotAfter = u"";
+  bool NotAfterAlone = false;
+  bool Doubled = false;
+};
+constexpr TOperatorGoesOn kOperatorGoesOn[] = {
+    {DbVOracle, u"@#$`\\"},
+    {DbVOracle, u".", u"*+-/<=>"},
+    {DbVDB2, u"@#$`\\."},
+    {DbVMysql, u"$."},
+    {DbVMysql, u"@", u"*+-/<=>"},
+    {DbVMysql, u"@", u"", false, true},
+    {DbVAccess, u"#$`."},
+    {DbVAccess, u"@", u"*+-/<=>"},
+    {DbVAccess, u"@", u"", false, true},
+    {DbVMssql, u"#$`", u"=~", true},
+    {DbVMssql, u".", u"*+-/<=>~"},
+};
+
+// Whether the vendor's lexer reads Right, which starts with no common
+// operator character, on into the operator Left. Kept out of the joining
+// pass's loop, which nearly never comes here.
+[[gnu::noinline]] bool GoesOnWithOperator(TDbVendor Vendor, WideStringView Left,
+                                          WideStringView Right) {
+  const WideChar c = Right.front();
+  // Every lexer ends a run that starts with a concatenation's "||" after it.
+  if (Left == u"||") return false;
+  for (const TOperatorGoesOn& row : kOperatorGoesOn) {
+    if (row.Vendor != Vendor || row.Chars.find(c) == WideStringView::npos) continue;
+    if (row.Doubled && (Right.size() < 2 || Right[1] != c)) continue;
+    const bool after = row.NotAfterAlone ? Left.size() == 1 : true;
+    if (!after || row.NotAfter.find(Left.back()) == WideStringView::npos) return true;
+  }
+  return false;
+}
+
 bool IsWordChar(WideChar c) {
   return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
          c == u'_' || c == u'$' || c == u'#' || c == u'@' || c > 0x7f;
 }
 
-// Two tokens written with nothing between them are read back as one token
-// (or as a comment that swallows the rest of the line) when the last
-// character of the first and the first of the second can continue each
-// other: `-` `-`, `/` `*`, `<` `=`, two words, a word and a string, two
-// strings or two quoted names. DB2's lexer also reads its "@" terminator
-// on into an operator before it (`=@`).
-bool ReadTogether(WideStringView left, WideStringView right) {
-  if (left.empty() || right.empty()) return false;
-  const WideChar a = left.back();
-  const WideChar b = right.front();
-  if (IsOperatorChar(a) && (IsOperatorChar(b) || right == u"@")) return true;
+// Two tokens written with nothing between them are read back as one when the
+// last character of the first and the first of the second can continue each
+// other: `-` `-`, `/` `*`, `<` `=`, `=` `@` where the vendor reads them as
+// one, two words, a word and a string, two strings or two quoted names.
+// Vendor gives the vendor, asked only after an operator.
+template <typename TVendorOf>
+inline bool ReadTogetherOf(TVendorOf Vendor, WideStringView Left, WideStringView Right) {
+  if (Left.empty() || Right.empty()) return false;
+  const WideChar a = Left.back();
+  const WideChar b = Right.front();
+  if (IsOperatorChar(a)) {
+    if (IsOperatorChar(b)) return true;
+    return (b == u'@' || b == u'#' || b == u'$' || b == u'`' || b == u'\\' || b == u'.') &&
+           GoesOnWithOperator(Vendor(), Left, Right);
+  }
   if (IsWordChar(a)) return IsWordChar(b) || b == u'\'' || b == u'"';
   return (a == u'\'' || a == u'"') && a == b;
+}
+
+// The same for two tokens of a script, whose vendor is asked only after an
+// operator.
+bool TokensReadTogether(const TSourceToken* Left, const TSourceToken* Right) {
+  return ReadTogetherOf([Right] { return Right->DbVendor; }, Left->TokenText.View(),
+                        Right->TokenText.View());
 }
 
 // The blank-line policy at line break T, position I, the solid token before
@@ -170,6 +227,10 @@ constexpr TShortSteps kFullSteps = [] {
 }();
 
 }  // namespace
+
+bool ReadTogether(TDbVendor Vendor, WideStringView Left, WideStringView Right) {
+  return ReadTogetherOf([Vendor] { return Vendor; }, Left, Right);
+}
 
 void TCustomZelkorSqlParser::InitTokenSpacing() {
   if (SourceTokenList == nullptr) return;
@@ -633,7 +694,7 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
       // read; only tokens the layout brought together can join.
       const TSourceTokenSpacing p = TSourceTokenList::ReadSpacing(previous, *previousSpacing);
       if (p.pp_linebreakafter == 0 && p.pp_spaceafter == 0 && x.pp_linebreakbefore == 0 &&
-          x.pp_spacebefore == 0 && ReadTogether(previous->TokenText.View(), t->TokenText.View()) &&
+          x.pp_spacebefore == 0 && TokensReadTogether(previous, t) &&
           (laidOut(previous) || laidOut(t))) {
         previous->SetSpaceAfter(1);
         wrote(t);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "base/lzfmtopt.h"
@@ -10,7 +12,13 @@
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
 #include "format/stmtprinters.h"
+#include "parse/access/lzlexaccess.h"
+#include "parse/db2/lzlexdb2.h"
+#include "parse/mssql/lzlexmssql.h"
+#include "parse/mysql/lzlexmysql.h"
+#include "parse/oracle/lzlexoracle.h"
 #include "statementstructure/stmtlist.h"
+#include "support/lexdriver.h"
 
 namespace lz {
 namespace preformat_test {
@@ -209,8 +217,8 @@ TEST_F(PassTest, FinishingInOneReadMatchesThePassesInTurn) {
     std::vector<TSpacing> spacing;
     for (int32_t i = 0; i < list.Count(); ++i) {
       const TSourceToken* t = list[i];
-      spacing.push_back({SpacesBefore(t), SpacesAfter(t), LineBreaksBefore(t), LineBreaksAfter(t),
-                         t->TokenText});
+      spacing.push_back(
+          {SpacesBefore(t), SpacesAfter(t), LineBreaksBefore(t), LineBreaksAfter(t), t->TokenText});
     }
     return spacing;
   };
@@ -219,10 +227,49 @@ TEST_F(PassTest, FinishingInOneReadMatchesThePassesInTurn) {
     const std::vector<TSpacing> oneRead = run(option, false);
     ASSERT_EQ(inTurn.size(), oneRead.size());
     for (size_t i = 0; i < inTurn.size(); ++i) {
-      EXPECT_EQ(inTurn[i], oneRead[i]) << "option " << int{option} << " token " << i << " "
-                                       << WideToUtf8(inTurn[i].Text);
+      EXPECT_EQ(inTurn[i], oneRead[i])
+          << "option " << int{option} << " token " << i << " " << WideToUtf8(inTurn[i].Text);
     }
   }
+}
+
+// Every pair of an operator and a token after it that a vendor's own lexer
+// reads as something else than the two when they are written together is
+// one the joining test keeps apart: "=@" is one operator to DB2, "<#" to SQL
+// Server, "=$" to MySQL.
+TEST(JoiningTest, EveryVendorsLexerJoinsNoPairTheTestLetsTogether) {
+  struct Vendor {
+    TDbVendor vendor;
+    std::unique_ptr<TLzCustomLexer> lexer;
+  };
+  Vendor vendors[5] = {{DbVOracle, std::make_unique<TLzLexerOracle>(nullptr)},
+                       {DbVMssql, std::make_unique<TLzLexerMssql>(nullptr)},
+                       {DbVMysql, std::make_unique<TLzLexerMySQL>(nullptr)},
+                       {DbVAccess, std::make_unique<TLzLexerMsaccess>(nullptr)},
+                       {DbVDB2, std::make_unique<TLzLexerdb2>(nullptr)}};
+  const std::u16string lefts[] = {u"=", u"<", u">", u"+", u"-", u"*", u"/",  u"|",  u"!",
+                                  u"^", u"&", u"%", u"~", u"?", u":", u"<>", u"<=", u"||"};
+  const std::u16string rights[] = {u"@",  u"=", u"-",  u"*",  u"/",  u"#",  u"$",  u"`",
+                                   u"\\", u".", u"!",  u"?",  u"&",  u":",  u"%",  u"|",
+                                   u"<",  u">", u"@x", u"#x", u"$x", u":x", u".5", u"@@x"};
+  for (Vendor& v : vendors) {
+    for (const std::u16string& left : lefts) {
+      for (const std::u16string& right : rights) {
+        const auto apart = test::SolidTexts(test::Lex(*v.lexer, left + u" " + right + u" q"));
+        const auto together = test::SolidTexts(test::Lex(*v.lexer, left + right + u" q"));
+        if (together == apart) continue;
+        EXPECT_TRUE(ReadTogether(v.vendor, left, right))
+            << "vendor " << static_cast<int>(v.vendor) << ": " << WideToUtf8(left) << " "
+            << WideToUtf8(right);
+      }
+    }
+  }
+  // What a vendor reads apart stays as the layout wrote it: a variable or a
+  // temporary table after an operator.
+  EXPECT_FALSE(ReadTogether(DbVMssql, u"=", u"@x"));
+  EXPECT_FALSE(ReadTogether(DbVMssql, u"=", u"#t"));
+  EXPECT_FALSE(ReadTogether(DbVMysql, u"=", u"@x"));
+  EXPECT_FALSE(ReadTogether(DbVOracle, u"=", u".5"));
 }
 
 TEST(StatementPrinterTest, SqlPlusLineAsWritten) {
