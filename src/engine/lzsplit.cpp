@@ -175,11 +175,27 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       TCustomSqlStatement* statement = CurrentStatement;
       const int32_t count = list.Count();
       int32_t last = i;
+      // The walk steps through the tokens that lie side by side in the
+      // list's blocks and asks the list only where such a run ends.
+      TSourceToken* runLast = T;
+      const TSourceTokenList::TStorageRun run = list.StorageRun(i);
+      if (run.Count > 0 && run.First == T) runLast = TSourceTokenList::SlotAfter(T, run.Count - 1);
       while (true) {
         T->Statement = statement;
         if (T->IsSolid()) lastSolid = T;
         if (last + 1 >= count) break;
-        TSourceToken* next = list.GetToken(last + 1);
+        TSourceToken* next = nullptr;
+        if (T != runLast) {
+          next = TSourceTokenList::SlotAfter(T);
+        } else {
+          const TSourceTokenList::TStorageRun more = list.StorageRun(last + 1);
+          if (more.Count > 0) {
+            next = more.First;
+            runLast = TSourceTokenList::SlotAfter(next, more.Count - 1);
+          } else {
+            next = runLast = list.GetToken(last + 1);
+          }
+        }
         if (!passedOver(next)) break;
         T = next;
         ++last;
