@@ -1,6 +1,9 @@
 #include "engine/lzparserfactory.h"
 
+#include <cstddef>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "db2tokencodes.h"
 #include "engine/lzsqlcmds.h"
@@ -242,6 +245,19 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
   }
 }
 
+namespace {
+// By token code, whether a row of the SQL Server statement table begins with
+// it: StatementTypeOf answers no statement for a token of any other code.
+std::span<const int32_t> MssqlRowStarts() {
+  static const std::vector<int32_t> starts = [] {
+    TLzSqlCmds cmds;
+    const std::span<const int32_t> rows = cmds.MssqlRowStarts(false);
+    return std::vector<int32_t>(rows.begin(), rows.end());
+  }();
+  return starts;
+}
+}  // namespace
+
 const TSourceToken* TLzParserFactory::FirstUnreadStatement(TDbVendor Vendor,
                                                           TSqlStatementType Type,
                                                           const TSourceTokenList* Tokens,
@@ -276,23 +292,34 @@ const TSourceToken* TLzParserFactory::FirstUnreadStatement(TDbVendor Vendor,
   }
   auto* reader = dynamic_cast<TLzParserMssqlSql*>(Parser);
   if (reader == nullptr || !reader->StatementTypeOf) return nullptr;
-  // Only keywords start statements; the words of a statement the grammar
-  // reads are read whatever type the tables give them.
+  // Only keywords start statements, and only those that begin a row of the
+  // tables; the words of a statement the grammar reads are read whatever
+  // type the tables give them.
+  const std::span<const int32_t> rowStarts = MssqlRowStarts();
   const TSourceToken* lastSolid = nullptr;
-  for (; at < count; ++at) {
-    TSourceToken* t = Tokens->GetToken(at);
-    const TSourceToken* before = lastSolid;
-    if (t->IsSolid()) lastSolid = t;
-    if (t->TokenType != ttKeyword) continue;
-    // EXECUTE AS after WITH or a comma in a routine's head is an option.
-    if (routine && (t->TokenCode == mssql::TK_EXEC || t->TokenCode == mssql::TK_EXECUTE) &&
-        before != nullptr &&
-        (before->TokenCode == mssql::TK_WITH || before->TokenType == ttComma)) {
-      continue;
+  // The walk steps through the tokens that lie side by side in the list's
+  // blocks: a block's statement holds most of a batch.
+  while (at < count) {
+    const TSourceTokenList::TStorageRun run = Tokens->StorageRun(at);
+    const int32_t n = run.Count > 0 ? run.Count : 1;
+    TSourceToken* t = run.Count > 0 ? run.First : Tokens->GetToken(at);
+    for (int32_t k = 0;; t = TSourceTokenList::SlotAfter(t)) {
+      const TSourceToken* before = lastSolid;
+      if (t->IsSolid()) lastSolid = t;
+      const int32_t code = t->TokenCode;
+      if (t->TokenType == ttKeyword && code >= 0 &&
+          static_cast<size_t>(code) < rowStarts.size() &&
+          rowStarts[static_cast<size_t>(code)] >= 0 &&
+          // EXECUTE AS after WITH or a comma in a routine's head is an option.
+          !(routine && (code == mssql::TK_EXEC || code == mssql::TK_EXECUTE) &&
+            before != nullptr &&
+            (before->TokenCode == mssql::TK_WITH || before->TokenType == ttComma))) {
+        const TSqlStatementType type = reader->StatementTypeOf(t);
+        if (type != sstInvalid && !ReadsStatement(Vendor, type, t)) return t;
+      }
+      if (++k == n) break;
     }
-    const TSqlStatementType type = reader->StatementTypeOf(t);
-    if (type == sstInvalid || ReadsStatement(Vendor, type, t)) continue;
-    return t;
+    at += n;
   }
   return nullptr;
 }

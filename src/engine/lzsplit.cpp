@@ -3,7 +3,9 @@
 // tokens once, asks the statement factories where statements start, follows
 // the block structure around them and hands every statement it completes to
 // AddRawStatement.
+#include <cstddef>
 #include <memory>
+#include <span>
 
 #include "engine/lzsqlparser.h"
 #include "mssqltokencodes.h"
@@ -132,6 +134,29 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
   // The body of the IF or WHILE is a TRY ... CATCH pair: its END TRY at the
   // body's own level does not end the statement, its END CATCH does.
   bool bodyIsTry = false, catchEndPending = false;
+  // A token that no factory would take (no statement word, no label, no
+  // ";") and that none of the states below reads (no block or branch word,
+  // no GO) only joins the statement being collected.
+  const std::span<const int32_t> rowStarts = SqlCmds.MssqlRowStarts(DbVendor == DbVAccess);
+  const auto passedOver = [rowStarts](const TSourceToken* T) {
+    const int32_t code = T->TokenCode;
+    if (T->TokenStatus == kTokenInNewStatement || T->TokenType == ttSemicolon) return false;
+    switch (code) {
+      case mssql::TK_BEGIN:
+      case mssql::TK_END:
+      case mssql::TK_CASE:
+      case mssql::TK_ELSE:
+      case mssql::TK_TRY:
+      case mssql::TK_CATCH:
+      case mssql::TK_GO:
+      case mssql::TK_LABEL_TOKEN:
+        return false;
+      default:
+        return code == kTcIdentifier || code < 0 ||
+               static_cast<size_t>(code) >= rowStarts.size() ||
+               rowStarts[static_cast<size_t>(code)] < 0;
+    }
+  };
 
   for (int32_t i = 0; i < list.Count(); ++i) {
     TSourceToken* T = list.GetToken(i);
@@ -141,6 +166,43 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
     // Tokens a factory has already given to the statement it created.
     if (T->TokenStatus == kTokenInNewStatement) {
       TakeTokenUnlinked(T);
+      continue;
+    }
+    // Inside a statement, a block or a TRY ... CATCH, the tokens passed
+    // over join it as one run instead of token by token.
+    if ((SplitState == 2 || SplitState == 5 || SplitState == 6) && CurrentStatement != nullptr &&
+        passedOver(T)) {
+      TCustomSqlStatement* statement = CurrentStatement;
+      const int32_t count = list.Count();
+      int32_t last = i;
+      // The walk steps through the tokens that lie side by side in the
+      // list's blocks and asks the list only where such a run ends.
+      TSourceToken* runLast = T;
+      const TSourceTokenList::TStorageRun run = list.StorageRun(i);
+      if (run.Count > 0 && run.First == T) runLast = TSourceTokenList::SlotAfter(T, run.Count - 1);
+      while (true) {
+        T->Statement = statement;
+        if (T->IsSolid()) lastSolid = T;
+        if (last + 1 >= count) break;
+        TSourceToken* next = nullptr;
+        if (T != runLast) {
+          next = TSourceTokenList::SlotAfter(T);
+        } else {
+          const TSourceTokenList::TStorageRun more = list.StorageRun(last + 1);
+          if (more.Count > 0) {
+            next = more.First;
+            runLast = TSourceTokenList::SlotAfter(next, more.Count - 1);
+          } else {
+            next = runLast = list.GetToken(last + 1);
+          }
+        }
+        if (!passedOver(next)) break;
+        T = next;
+        ++last;
+      }
+      statement->SourceTokens->AddRun(list, i, last - i + 1);
+      i = last;
+      list.Cursor = i;
       continue;
     }
     // A routine body of one statement runs to the next GO or routine.

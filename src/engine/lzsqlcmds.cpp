@@ -109,6 +109,17 @@ TSqlStatementType TLzSqlCmds::FindMssqlCmd(const TSourceToken* Token) {
   return Find(FMssql, Token);
 }
 
+std::span<const int32_t> TLzSqlCmds::MssqlRowStarts(bool Access) {
+  if (Access ? FAccess.Rows.empty() : FMssql.Rows.empty()) {
+    if (Access) {
+      InitAccessCmds();
+    } else {
+      InitMssqlCmds();
+    }
+  }
+  return Access ? FAccess.GroupStart : FMssql.GroupStart;
+}
+
 TSqlStatementType TLzSqlCmds::FindOracleCmd(const TSourceToken* Token) {
   if (FOracle.Rows.empty()) InitOracleCmds();
   return Find(FOracle, Token);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "base/lzbasetype.h"
@@ -85,6 +86,13 @@ class TLzSqlCmds {
   const std::vector<TLzSqlCmd>& Db2Cmds() const { return FDb2.Rows; }
   const std::vector<TLzSqlCmd>& MysqlCmds() const { return FMysql.Rows; }
   const std::vector<TLzSqlCmd>& AccessCmds() const { return FAccess.Rows; }
+  // By token code, whether some row of the SQL Server table (Access: the MS
+  // Access one) begins with it; filled on first use. A factory of those
+  // vendors asked at a token of any other code answers nil, looks at no
+  // other token and marks nothing, unless the token is a label or one its
+  // prelude judges (blanks, comments, ";", and between statements "(" and
+  // WITH).
+  std::span<const int32_t> MssqlRowStarts(bool Access);
   // How many times a table was filled (once per object at most).
   int32_t FillCount() const { return FFills; }
 

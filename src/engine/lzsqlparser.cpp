@@ -14,8 +14,10 @@
 #include "base/lztext.h"
 #include "mssqltokencodes.h"
 #include "nodes/nodevisitors.h"
+#include "parse/access/lzlexaccess.h"
 #include "parse/db2/db2tokenpass.h"
 #include "parse/db2/lzlexdb2.h"
+#include "parse/mssql/lzlexmssql.h"
 #include "parse/mssql/mssqltokenpass.h"
 #include "parse/mysql/lzlexmysql.h"
 #include "parse/oracle/lzlexoracle.h"
@@ -851,16 +853,22 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
           return run(Scan);
         }
       };
-      // The MySQL and DB2 lexers, called without the virtual calls, read the
-      // tokens of their direct scan in place in the script they share with
-      // the list; a lexer derived from them may make its tokens otherwise.
+      // The other dialects' lexers, called without the virtual calls, read
+      // the tokens of their direct scan in place in the script they share
+      // with the list; a lexer derived from them may make its tokens
+      // otherwise.
       const bool shared = lexer.SharesInputForLoop();
-      if (shared && typeid(lexer) == typeid(TLzLexerMySQL)) {
-        auto& mysql = static_cast<TLzLexerMySQL&>(lexer);
-        stopped = runScan([&mysql](TSourceToken* Token) { return mysql.FillToken(Token); });
+      const auto runFilled = [&runScan](auto& Lexer) {
+        return runScan([&Lexer](TSourceToken* Token) { return Lexer.FillToken(Token); });
+      };
+      if (shared && typeid(lexer) == typeid(TLzLexerMssql)) {
+        stopped = runFilled(static_cast<TLzLexerMssql&>(lexer));
+      } else if (shared && typeid(lexer) == typeid(TLzLexerMySQL)) {
+        stopped = runFilled(static_cast<TLzLexerMySQL&>(lexer));
       } else if (shared && typeid(lexer) == typeid(TLzLexerdb2)) {
-        auto& db2 = static_cast<TLzLexerdb2&>(lexer);
-        stopped = runScan([&db2](TSourceToken* Token) { return db2.FillToken(Token); });
+        stopped = runFilled(static_cast<TLzLexerdb2&>(lexer));
+      } else if (shared && typeid(lexer) == typeid(TLzLexerMsaccess)) {
+        stopped = runFilled(static_cast<TLzLexerMsaccess&>(lexer));
       } else {
         stopped = runScan(virtualScan);
       }

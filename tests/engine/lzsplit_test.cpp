@@ -582,6 +582,10 @@ const std::vector<SplitCase>& MssqlCases() {
       {"a block without its END takes the rest",
        u"begin\r\n select 1\r\n",
        {{sstMssqlBlock, u"begin\r\n select 1"}}},
+      {"a word between END and TRY does not end the TRY block",
+       u"begin try select 1 end x try select 2 end /* c */ try\r\nselect 3",
+       {{sstMssqlBeginTry, u"begin try select 1 end x try select 2 end /* c */ try"},
+        {sstSelect, u"select 3"}}},
       {"a procedure without its END takes the rest",
        u"create procedure p as begin\r\n if 1 = 1 begin select 1 end\r\ngo",
        {{sstMssqlCreateProcedure, u"create procedure p as begin\r\n if 1 = 1 begin select 1 end"},
@@ -617,6 +621,45 @@ TEST(MssqlSplitter, AccessScripts) {
                 {{sstSelect, u"select 1;"}, {sstInvalid, u"print 'x';"}, {sstSelect, u"select 2;"}},
                 1},
            });
+}
+
+// The tokens of a statement, a block, a branch and a TRY ... CATCH name the
+// statement they belong to, comments and blanks inside included.
+TEST(MssqlSplitter, AStatementsTokensNameIt) {
+  const struct {
+    TDbVendor Vendor;
+    std::u16string Script;
+  } cases[] = {
+      {DbVMssql,
+       u"select a, b from t where c = 1; -- c\r\n"
+       u"if @a = 1 begin update t set a = 1 /* c */ end else select 2\r\n"
+       u"begin try\r\n  delete from t where a = 1\r\nend try\r\n"
+       u"begin catch select 3 end catch\r\n"
+       u"while @i < 2 begin set @i = @i + 1 end\r\ngo\r\n"
+       u"select x from u"},
+      {DbVAccess,
+       u"select a, b from t where c = 1; -- c\r\nupdate t set a = 1 /* c */\r\n"
+       u"delete from t where a = 1;;\r\ninsert into t (a) values (1)\r\nselect x from u"},
+  };
+  for (const auto& c : cases) {
+    const TDbVendor vendor = c.Vendor;
+    SplitRunner runner(vendor);
+    ASSERT_EQ(runner.Split(c.Script), 0) << EnumName(vendor);
+    TLzStatementList* statements = runner.GetSqlStatements();
+    ASSERT_GE(statements->GetCount(), 5) << EnumName(vendor);
+    for (int32_t s = 0; s < statements->GetCount(); ++s) {
+      const TCustomSqlStatement* statement = statements->GetStatement(s);
+      for (int32_t k = 0; k < statement->SourceTokens->Count(); ++k) {
+        const TSourceToken* token = statement->SourceTokens->GetToken(k);
+        // The tokens a factory gave its new statement are taken unlinked.
+        if (token->TokenStatus == kTokenInNewStatement) continue;
+        EXPECT_EQ(token->Statement, statement)
+            << EnumName(vendor) << ": statement " << s << ", its token " << k << " \""
+            << WideToUtf8(token->TokenText) << "\"";
+      }
+    }
+    ExpectRangesCoverTheScript(runner, std::string(EnumName(vendor)));
+  }
 }
 
 // ---- DB2 and MySQL ---------------------------------------------------------------------------

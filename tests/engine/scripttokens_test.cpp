@@ -289,5 +289,31 @@ TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
   }
 }
 
+// So do the SQL Server lexer (the generic vendor's too) and the MS Access
+// one: names with "#", "$" and "@", system variables, bracketed and braced
+// names, labels and the ";" of a numbered procedure, the outer-join and
+// shift operators, Access's date literals, GO, and the signs the direct scan
+// leaves to the rules.
+TEST(ScriptTokens, MssqlAndAccessTokensReadInPlaceAgreeWithTheLexers) {
+  FmtOpt()->SetDefaults();
+  // clang-format off
+  const std::u16string pieces[] = {
+      u"SeLeCt", u"from", u"\u017felect", u"t.c", u"a1", u"_x", u"#tmp", u"##g", u"x#", u"$x",
+      u"x$", u"@v", u"@@ROWCOUNT", u"@@nosuch", u"@", u"lbl:", u"p;1", u"p ;", u"N'x'", u"n",
+      u"'s''x'", u"\"Q\"", u"[q]", u"[a]]b]", u"{x}", u"`b`", u"?", u":=", u"*=", u"=*", u"<<",
+      u">>", u"..", u"<>", u"!=", u"!<", u"a >b", u"1.5", u"12", u"1e3", u"1.", u".5", u"0x1F",
+      u"$1.5", u"#2020-01-01#", u"#1/2/2000#", u"( + )", u"(*)", u"&", u"|", u"~", u"^", u"%",
+      u"GO", u"go\r\n", u"BEGIN", u"/", u";", u",", u".",
+      u"veryveryveryveryveryveryverylongname_overthirtytwo", u" ", u"\t", u"\r\n", u"\n",
+      u"\r", u"-- c\r\n", u"/* c */", u"/* a /* b */ c */", u"/* open", u"'open", u"[open",
+      u"\u00e9", u"\u20ac"};
+  // clang-format on
+  for (const TDbVendor vendor : {DbVMssql, DbVAccess}) {
+    SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));
+    ExpectPiecesReadAlike(vendor, pieces, 1219);
+    if (HasFatalFailure()) return;
+  }
+}
+
 }  // namespace scripttokens_test
 }  // namespace lz

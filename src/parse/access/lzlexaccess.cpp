@@ -32,8 +32,6 @@ const TOperatorRunRules TLzLexerMsaccess::kOperatorRules = {
 
 std::span<const TLexKeyword> AccessKeywords() { return kKeywords; }
 
-TLzLexerMsaccess::TLzLexerMsaccess(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
-
 namespace {
 // Names take "#", "$" and "@"; a lone N may open a string.
 constexpr TDirectScanRules kDirect =
@@ -43,9 +41,18 @@ constexpr TDirectScanRules kDirect =
 
 int32_t TLzLexerMsaccess::yylex() { return ScanWith(AccessLexTables(), &kDirect); }
 
-bool TLzLexerMsaccess::LookupKeyword(WideStringView Text, int32_t& Packed) {
+namespace {
+const TKeywordHash& KeywordHash() {
   static const TKeywordHash hash(kKeywords);
-  return hash.LookupPacked(Text, Packed);
+  return hash;
+}
+}  // namespace
+
+TLzLexerMsaccess::TLzLexerMsaccess(TLzComponent* AOwner)
+    : TLzDialectLexer(AOwner), FKeywords(&KeywordHash()) {}
+
+bool TLzLexerMsaccess::LookupKeyword(WideStringView Text, int32_t& Packed) {
+  return KeywordHash().LookupPacked(Text, Packed);
 }
 
 int32_t TLzLexerMsaccess::OpenLiteralCode(int32_t State) const {
@@ -64,15 +71,22 @@ int32_t TLzLexerMsaccess::OpenLiteralCode(int32_t State) const {
 
 int32_t TLzLexerMsaccess::DoneState() const { return XNORMAL; }
 
+namespace {
+constexpr TOperatorCode kOperators[] = {
+    {u"<<", kTcShiftLeft, ttOperator},
+    {u">>", kTcShiftRight, ttOperator},
+    {u":=", access::TK_ASSIGN_TOKEN, ttOperator},
+    {u"..", access::TK_DOUBLE_DOT_TOKEN, ttOperator},
+};
+constexpr TDialectTokenRules kRules = {true, true, u"\"[", ttOperator, kOperators};
+}  // namespace
+
 int32_t TLzLexerMsaccess::GetNextToken(TSourceToken* Token) {
-  static constexpr TOperatorCode kOperators[] = {
-      {u"<<", kTcShiftLeft, ttOperator},
-      {u">>", kTcShiftRight, ttOperator},
-      {u":=", access::TK_ASSIGN_TOKEN, ttOperator},
-      {u"..", access::TK_DOUBLE_DOT_TOKEN, ttOperator},
-  };
-  static constexpr TDialectTokenRules kRules = {true, true, u"\"[", ttOperator, kOperators};
   return NextClassifiedToken(Token, kRules);
+}
+
+int32_t TLzLexerMsaccess::FillToken(TSourceToken* Token) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords);
 }
 
 }  // namespace lz

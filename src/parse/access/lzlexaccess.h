@@ -20,6 +20,10 @@ class TLzLexerMsaccess : public TLzDialectLexer {
 
   int32_t yylex() override;
   int32_t GetNextToken(TSourceToken* Token) override;
+  // GetNextToken for the component's tokenizing loop over the script the
+  // lexer shares with the token list (SharesInputForLoop), each token new
+  // from that list: one call, no copy of the direct scan's texts.
+  int32_t FillToken(TSourceToken* Token);
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
   static bool LookupKeyword(WideStringView Text, int32_t& Packed);
@@ -34,6 +38,8 @@ class TLzLexerMsaccess : public TLzDialectLexer {
 
  private:
   static const TOperatorRunRules kOperatorRules;
+  // LookupKeyword's table, held for FillToken, which searches it inline.
+  const TKeywordHash* FKeywords;
 };
 
 }  // namespace lz

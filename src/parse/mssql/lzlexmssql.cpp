@@ -73,8 +73,6 @@ const TOperatorRunRules TLzLexerMssql::kOperatorRules = {
 std::span<const TLexKeyword> MssqlKeywords() { return kKeywords; }
 std::span<const TLexKeyword> MssqlSystemVariables() { return kSystemVariables; }
 
-TLzLexerMssql::TLzLexerMssql(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
-
 namespace {
 // Names take "#", "$" and "@"; a colon makes a label, a semicolon may end a
 // numbered procedure name, a lone N may open a string.
@@ -85,9 +83,18 @@ constexpr TDirectScanRules kDirect =
 
 int32_t TLzLexerMssql::yylex() { return ScanWith(MssqlLexTables(), &kDirect); }
 
-bool TLzLexerMssql::LookupKeyword(WideStringView Text, int32_t& Packed) {
+namespace {
+const TKeywordHash& KeywordHash() {
   static const TKeywordHash hash(kKeywords);
-  return hash.LookupPacked(Text, Packed);
+  return hash;
+}
+}  // namespace
+
+TLzLexerMssql::TLzLexerMssql(TLzComponent* AOwner)
+    : TLzDialectLexer(AOwner), FKeywords(&KeywordHash()) {}
+
+bool TLzLexerMssql::LookupKeyword(WideStringView Text, int32_t& Packed) {
+  return KeywordHash().LookupPacked(Text, Packed);
 }
 
 bool TLzLexerMssql::LookupSystemVariable(WideStringView Text, int32_t& Code) {
@@ -120,16 +127,23 @@ void TLzLexerMssql::Word() {
   ReturnToken(LookupKeyword(TokenText, packed) ? packed : kTcIdentifier);
 }
 
+namespace {
+constexpr TOperatorCode kOperators[] = {
+    {u"<<", kTcShiftLeft, ttShiftLeft},
+    {u">>", kTcShiftRight, ttShiftRight},
+    {u":=", mssql::TK_ASSIGN_TOKEN, ttOperator},
+    {u"*=", mssql::TK_LEFT_OUTER_EQ, ttOperator},
+    {u"=*", mssql::TK_RIGHT_OUTER_EQ, ttOperator},
+};
+constexpr TDialectTokenRules kRules = {true, true, u"\"[{", ttOperator, kOperators};
+}  // namespace
+
 int32_t TLzLexerMssql::GetNextToken(TSourceToken* Token) {
-  static constexpr TOperatorCode kOperators[] = {
-      {u"<<", kTcShiftLeft, ttShiftLeft},
-      {u">>", kTcShiftRight, ttShiftRight},
-      {u":=", mssql::TK_ASSIGN_TOKEN, ttOperator},
-      {u"*=", mssql::TK_LEFT_OUTER_EQ, ttOperator},
-      {u"=*", mssql::TK_RIGHT_OUTER_EQ, ttOperator},
-  };
-  static constexpr TDialectTokenRules kRules = {true, true, u"\"[{", ttOperator, kOperators};
   return NextClassifiedToken(Token, kRules);
+}
+
+int32_t TLzLexerMssql::FillToken(TSourceToken* Token) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords);
 }
 
 int32_t TLzLexerMssql::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {
