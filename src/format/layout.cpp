@@ -747,10 +747,8 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
 }
 
 // EndLayout of an expression of the Expression shape.
-[[gnu::noinline]] void EndExpressionLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
-                                           int32_t Shift, TSourceToken* OffsetToken) {
-  EndLeafLayout(Node, NewLine, Indent, Shift, OffsetToken, nullptr, [] {});
-}
+void EndExpressionLayout(TLz_Node* Node, bool NewLine, int32_t Indent, int32_t Shift,
+                         TSourceToken* OffsetToken);
 
 // Each frame is a node between its two halves; its children's calls are
 // Calls[First, End), made in order, the next one at Next.
@@ -1183,6 +1181,106 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
   }
   shift += WidthBackToLineStart(Start->OwnerList, Start, stop);
   IndentClaimed(Node, Start, End, NewLine, Indent, shift);
+}
+}  // namespace
+
+namespace {
+// The indent and wrap steps of a range of the Later positions after Start,
+// side by side in its block, that an indent pass from an offset reads
+// whole (see IndentFrom) and a wrap check reads too: the two read the same
+// tokens, and read together cost one walk. Where no token after Start
+// starts or ends a line, which is so for nearly every expression inside a
+// line, the pass only claims and the check's answer stands; else nothing
+// is settled (answers false), and the claims made are those the pass
+// makes again. Fits tells whether the range fits from column 0, as
+// ShortRangeFits would, whose column after it is left in Column.
+[[gnu::always_inline]] inline bool ClaimAndMeasure(TSourceToken* Start, int32_t Later,
+                                                   TLz_Node* Node, int32_t MaxWidth, bool& Fits,
+                                                   int32_t& Column) {
+  const TPackedSpacing* const spacing = TSourceTokenList::PackedSpacingOf(Start);
+  const TSourceTokenSpacing first = TSourceTokenList::ReadSpacing(Start, spacing[0]);
+  if (first.pp_linebreakafter > 0) return false;
+  int32_t column = first.pp_spacebefore + static_cast<int32_t>(Start->TokenText.size());
+  bool fits = column <= MaxWidth;
+  column += first.pp_spaceafter;
+  for (int32_t k = 1; k <= Later; ++k) {
+    TSourceToken* t = TSourceTokenList::SlotAfter(Start, k);
+    if (IsBlankOrBreak(t)) continue;
+    const TSourceTokenSpacing x = TSourceTokenList::ReadSpacing(t, spacing[k]);
+    if (x.pp_linebreakbefore > 0 || x.pp_linebreakafter > 0) return false;
+    if (t->LayoutNode() == nullptr) t->SetLayoutNode(Node);
+    if (t->TokenType == ttPeriod) {
+      ++column;
+      continue;
+    }
+    const int32_t reach = static_cast<int32_t>(t->TokenText.size()) + column + x.pp_spacebefore;
+    fits = fits && reach <= MaxWidth;
+    column = reach + x.pp_spaceafter;
+  }
+  Fits = fits;
+  Column = column;
+  return true;
+}
+
+// EndLeafLayout of an expression, whose AfterLayout is the base's: an
+// expression of a few tokens laid out from an offset inside a line, the
+// most common, has its indent pass and its wrap check read its tokens in
+// one walk.
+[[gnu::noinline]] void EndExpressionLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
+                                           int32_t Shift, TSourceToken* OffsetToken) {
+  const TLzNodeFormat* format = Node->FormatIfMade();
+  if (NewLine || OffsetToken == nullptr ||
+      (format != nullptr && format->AlignTokens != nullptr)) {
+    EndLeafLayout(Node, NewLine, Indent, Shift, OffsetToken, nullptr, [] {});
+    return;
+  }
+  TSourceToken* start = BaseStartToken(Node);
+  TSourceToken* end = BaseEndToken(Node);
+  if (start == nullptr || end == nullptr || start->OwnerList == nullptr ||
+      IsBlankOrBreak(start) || start->TokenType == ttPeriod || LineBreaksBefore(start) > 0) {
+    EndLeafLayout(Node, NewLine, Indent, Shift, OffsetToken, nullptr, [] {}, start, end);
+    return;
+  }
+  const int32_t later = end->PosInList - start->PosInList;
+  const int32_t shift = SpacesBefore(start);
+  const int32_t stop = OffsetToken->PosInList;
+  // IndentFrom's steps up to the pass over the range's slots: ranges it
+  // settles otherwise are left to it.
+  if (later <= 0 || later > kShortIndentRange ||
+      (shift == 0 && stop >= start->PosInList) ||
+      (shift == 0 && !WidthBeforeNotZero(start, stop)) ||
+      start->OwnerList->StorageRunFrom(start).Count <= later) {
+    EndLeafLayout(Node, NewLine, Indent, Shift, OffsetToken, nullptr, [] {}, start, end);
+    return;
+  }
+  Claim(start, Node);
+  const int32_t maxWidth = FmtOpt()->MaxLineWidth;
+  bool fits = false;
+  int32_t column = 0;
+  if (!ClaimAndMeasure(start, later, Node, maxWidth, fits, column)) {
+    int32_t widthStop = stop;
+    int32_t indentShift = shift;
+    IndentSlots(start, later, indentShift, true, Node, widthStop);
+    WrapLines(Node, start, end);
+    return;
+  }
+  if (TheLayoutEditLogOpen) {
+    // WrapLines's record of the last range found to fit, read and kept as
+    // it reads and keeps it.
+    const TLzLayoutEditLog& log = LayoutEditLog();
+    TLastShortFit& fit = TheLastShortFit;
+    const bool noted = fit.Stamp.Matches(log, start, maxWidth);
+    if (noted && later <= fit.Later) return;
+    if (fits) {
+      fit.Stamp.Take(log, start, maxWidth);
+      fit.Later = later;
+      fit.Column = column;
+      return;
+    }
+  } else if (fits) {
+    return;
+  }
+  WrapRange(Node, start, end, maxWidth);
 }
 }  // namespace
 

@@ -553,6 +553,40 @@ TEST_F(PrettyPrintTest, PaddingPastLongNamesKeepsTheColumns) {
   }
 }
 
+// A condition's operands are laid out from the operator before them: those
+// of a few tokens inside a line are claimed and measured in one read, which
+// must wrap what does not fit, step over dotted names, and leave a range
+// that a comment's line break splits to the full passes.
+TEST_F(PrettyPrintTest, OperandsInsideALineWrapAndKeepTheirLines) {
+  const WideString script =
+      u"SELECT a FROM t WHERE e.deptno = d.deptno AND e.sal + e.comm > 100;\n"
+      u"SELECT a FROM t WHERE x = 1 AND longer_name_here + another_name > 12345;\n"
+      u"SELECT a FROM t WHERE x = 1 AND b /* note\n */ + c > 2;\n";
+  const struct {
+    int32_t Width;
+    const char16_t* Output;
+  } cases[] = {
+      {20,
+       u"SELECT a\r\nFROM   t\r\nWHERE  e.deptno =\r\n       d.deptno\r\n"
+       u"       AND e.sal + e.comm\r\n           > 100;\r\n\r\n"
+       u"SELECT a\r\nFROM   t\r\nWHERE  x = 1\r\n       AND\r\n       longer_name_here\r\n"
+       u"       +\r\n           another_name\r\n           > 12345;\r\n\r\n"
+       u"SELECT a\r\nFROM   t\r\nWHERE  x = 1\r\n       AND b /* note\n */ + c\r\n> 2;\r\n"},
+      {999,
+       u"SELECT a\r\nFROM   t\r\nWHERE  e.deptno = d.deptno\r\n"
+       u"       AND e.sal + e.comm > 100;\r\n\r\n"
+       u"SELECT a\r\nFROM   t\r\nWHERE  x = 1\r\n"
+       u"       AND longer_name_here + another_name > 12345;\r\n\r\n"
+       u"SELECT a\r\nFROM   t\r\nWHERE  x = 1\r\n       AND b /* note\n */ + c > 2;\r\n"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.Width);
+    FmtOpt()->MaxLineWidth = k.Width;
+    EXPECT_EQ(WideToUtf8(Run(ofSql, script)), WideToUtf8(k.Output));
+    EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+  }
+}
+
 TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
   struct Case {
     const char16_t* script;
