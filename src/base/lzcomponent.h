@@ -133,6 +133,8 @@ class TLzComponent {
   static constexpr uint16_t kClassMarkD = 256;
   static constexpr uint16_t kClassMarkE = 512;
   static constexpr uint16_t kClassMarkF = 1024;
+  // TLzVisitedAbs::EmitTokens, clear while the tokens are copied.
+  static constexpr uint16_t kEmitTokensOff = 2048;
   bool ClassMark(uint16_t Mark) const { return (FState & Mark) != 0; }
   void SetClassMark(uint16_t Mark, bool On) {
     FState = static_cast<uint16_t>(On ? (FState | Mark) : (FState & ~Mark));
@@ -203,8 +205,11 @@ class TLzVisitedAbs : public TLzComponent {
   // PreVisit, Visit, PostVisit with the object itself.
   virtual void Iterate(TLzVisitorAbs* Visitor);
 
-  // The text regenerator keeps here whether the tokens below are copied.
-  bool EmitTokens = true;
+  // The text regenerator keeps here whether the tokens below are copied: a
+  // state bit, where a field cost every token and node a byte (a node's
+  // small fields then fill the word the base leaves).
+  bool EmitTokens() const { return !ClassMark(kEmitTokensOff); }
+  void SetEmitTokens(bool On) { SetClassMark(kEmitTokensOff, !On); }
 
   // What the object is, so that the paths run for every item of a tree can
   // tell a token from a node without a run-time type query.

@@ -62,6 +62,18 @@ TLzNodeFormat& TLz_Node::Format() {
   return *extra->Format;
 }
 
+void TLz_Node::SetTag(int32_t Value) {
+  TLzNodeExtra* extra = ExtraPart();
+  if (extra == nullptr) {
+    if (Value == 0) return;
+    // Recorded first: the part made below is then freed with the node.
+    KeepForDestroy();
+    extra = new TLzNodeExtra();
+    SetHeldPart(extra);
+  }
+  extra->Tag = Value;
+}
+
 void TLz_Node::KeepForDestroy() {
   if (InPool() && !FDestroyRecorded) Arena()->RecordForDestroy(this);
 }

@@ -31,9 +31,9 @@ bool TLzAsTextVisitor::Accepts() { return Emitting && AsToken(Current) != nullpt
 void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Obj) {
   auto* node = AsNode(Obj);
   if (node == nullptr) return;
-  bool emit = Top() ? Top()->EmitTokens : true;
+  bool emit = Top() ? Top()->EmitTokens() : true;
   if (!node->GetReplacementText().empty() || node->WritesOwnText()) emit = false;
-  node->EmitTokens = emit;
+  node->SetEmitTokens(emit);
   Emitting = emit;
   FStack.push_back(node);
 }
@@ -49,7 +49,7 @@ void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Obj) {
   auto* node = AsNode(Obj);
   if (node == nullptr || FStack.empty()) return;
   FStack.pop_back();
-  Emitting = Top() ? Top()->EmitTokens : true;
+  Emitting = Top() ? Top()->EmitTokens() : true;
   if (!Emitting) return;
   // Only the outermost of nested suppressed regions writes its text.
   if (node->WritesOwnText()) {

@@ -446,7 +446,7 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
   for (int32_t i = 0; i < OptionList->Count(); ++i) {
     TLz_Node* item = AsNode(OptionList->GetItem(i));
     if (item == nullptr) continue;
-    item->Tag = i + 1;
+    item->SetTag(i + 1);
     switch (item->NodeKind) {
       case nkForUpdateClause:
         Select->Rare().ForUpdateClause = item;

@@ -1389,6 +1389,8 @@ struct TLzNodeExtra : TLzComponentPartHolder {
   // two were made together.
   TLzNodeFormat* Format = nullptr;
   bool FormatWithExtra = false;
+  // TLz_Node::Tag, in the room the flag leaves.
+  int32_t Tag = 0;
 };
 
 // The extra and the format part in one block, as Format() makes them for a
@@ -1568,7 +1570,6 @@ class TLz_Node : public TLzVisitedAbs {
   // what a nested query stands in.
   TLz_Node* ParentNode() const { return FParentNode; }
   void SetParentNode(TLz_Node* Node) { FParentNode = Node; }
-  void SetTag(int32_t v) { Tag = v; }
   void SetDbVendor(TDbVendor v) { DbVendor = v; }
   void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
   // Made on first call.
@@ -1630,7 +1631,6 @@ class TLz_Node : public TLzVisitedAbs {
   TDbVendor DbVendor = DbVMssql;
   TLzOpType OperandOperator = Expr_Unknown;
   uint8_t ParentLocation = 0;
-  uint8_t ParentSide = 0;  // 1 left operand, 2 right operand of its expression
 
  private:
   // How a node made in an arena finds its statement (Ownstmt).
@@ -1639,16 +1639,30 @@ class TLz_Node : public TLzVisitedAbs {
   static constexpr uint8_t kOwnstmtListed = 2;   // in the arena's table
   // Beside the small fields, where they take no room of their own: whether
   // the node is in its arena's list of objects to destroy, whether its
-  // keyword tokens were asked for, and how it finds its statement.
+  // keyword tokens were asked for, and how it finds its statement. The
+  // small fields and this byte fill the word the component base leaves, so
+  // that the pointers below start on the next one.
   bool FDestroyRecorded : 1 = false;
   bool FKeywordsMade : 1 = false;
   uint8_t FOwnstmtCode : 2 = kOwnstmtNone;
-  // The byte's other bits, given a value too: a new node then writes its
-  // flags with the small fields' store instead of reading the byte back.
-  uint8_t FSpareBits : 4 = 0;
 
  public:
-  int32_t Tag = 0;
+  uint8_t ParentSide : 2 = 0;  // 1 left operand, 2 right operand of its expression
+
+ private:
+  // The byte's other bits, given a value too: a new node then writes its
+  // flags with the small fields' store instead of reading the byte back.
+  uint8_t FSpareBits : 2 = 0;
+
+ public:
+  // A number a caller marks the node with (a visitor's mark, an option's
+  // place in its list); 0 unless set. Few nodes are ever marked: it is kept
+  // in the extra part, which setting 0 on a node without one does not make.
+  int32_t Tag() const {
+    const TLzNodeExtra* extra = ExtraPart();
+    return extra != nullptr ? extra->Tag : 0;
+  }
+  void SetTag(int32_t Value);
 
   // The arena the node was made in; nil for a node of its own.
   TLzNodeArena* Arena() const { return InPool() ? static_cast<TLzNodeArena*>(FHome) : nullptr; }

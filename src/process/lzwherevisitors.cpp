@@ -82,12 +82,12 @@ void TLzConditionCutVisitor::BeginCut() {
 }
 
 void TLzConditionCutVisitor::EnterExpr(TLzCustomExpression* E) {
-  E->Tag = 1;
+  E->SetTag(1);
   ExprStack.push_back(E);
 }
 
 bool TLzConditionCutVisitor::OnPath(TLz_Node* Node, size_t Above) const {
-  if (Node == nullptr || Node->Tag != 1) return false;
+  if (Node == nullptr || Node->Tag() != 1) return false;
   // An operand on the path was pushed right after the expression that holds
   // it; only entries left by a failed walk can stand between them.
   if (Above + 1 < ExprStack.size() && ExprStack[Above + 1] == Node) return true;
@@ -150,7 +150,7 @@ void TLzConditionCutVisitor::LeaveExpr(TLzCustomExpression* E) {
     while (at > 0 && ExprStack[at - 1] != E) --at;
     if (at == 0) return;
     while (ExprStack.size() > at) {
-      ExprStack.back()->Tag = 0;
+      ExprStack.back()->SetTag(0);
       ExprStack.pop_back();
     }
   }
@@ -164,7 +164,7 @@ void TLzConditionCutVisitor::LeaveExpr(TLzCustomExpression* E) {
       CutAndOr(below);
     }
   }
-  E->Tag = 0;
+  E->SetTag(0);
   ExprStack.pop_back();
 }
 
@@ -176,7 +176,7 @@ int32_t TLzModifyVar2Visitor::Run() {
   NameList = SplitAtCommas(VarNames);
   BeginCut();
   // Marked here, pushed by its own PreVisit.
-  root->Tag = 1;
+  root->SetTag(1);
   root->Iterate(this);
   return 0;
 }

@@ -33,7 +33,7 @@ const WideString kF1 = u"f1";
 
 void ExpectNoMarks(TLz_Node* condition) {
   static_cast<TLzCustomExpression*>(condition)->PreOrderTraverse([](TLz_Node* n, bool) {
-    EXPECT_EQ(n->Tag, 0);
+    EXPECT_EQ(n->Tag(), 0);
     return true;
   });
 }

@@ -448,6 +448,24 @@ TEST_F(NodeTest, ArenaRecordsOnlyWhatMustBeDestroyed) {
   gDestroyed = nullptr;
 }
 
+// A caller's mark costs a node nothing until it is set: clearing the mark of
+// an unmarked node makes no part, marking one records it for destruction
+// (its part is freed with it), and the mark reads back until cleared.
+TEST_F(NodeTest, TagMakesAPartOnlyWhenSet) {
+  TLzNodeArena arena;
+  PlainProbe* node = arena.Make<PlainProbe>();
+  node->SetTag(0);
+  EXPECT_EQ(node->Tag(), 0);
+  EXPECT_EQ(arena.DestroyCount(), 0);
+  node->SetTag(7);
+  EXPECT_EQ(node->Tag(), 7);
+  EXPECT_EQ(arena.DestroyCount(), 1);
+  node->SetName(u"named after its mark");
+  node->SetTag(0);
+  EXPECT_EQ(node->Tag(), 0);
+  EXPECT_EQ(node->GetName(), u"named after its mark");
+}
+
 // The first block stays for the next parse and the later ones go, whether
 // the first was sized by default or by what the parse was expected to make.
 TEST_F(NodeTest, ArenaKeepsItsFirstBlockOnly) {

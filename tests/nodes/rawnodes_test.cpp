@@ -210,8 +210,8 @@ TEST(AttachDb2SelectOptions, FilesItemsByKindAndNumbersThem) {
   EXPECT_EQ(s->IsolationClause(), isolation);
   EXPECT_EQ(s->OptimizeForClause(), optimize);
   EXPECT_EQ(s->ForUpdateClause(), forRead);
-  EXPECT_EQ(isolation->Tag, 1);
-  EXPECT_EQ(unknown->Tag, 4);
+  EXPECT_EQ(isolation->Tag(), 1);
+  EXPECT_EQ(unknown->Tag(), 4);
 }
 
 // ---- the query node's parentheses ----------------------------------------------------------

@@ -506,7 +506,7 @@ TEST(ModifyVariables, RemovesTheTermsThatUseAListedVariable) {
     EXPECT_EQ(Utf8(TrimChar(root->GetAsText(), u' ')), c.expected);
     EXPECT_TRUE(visitor.ExprStack.empty());
     root->PreOrderTraverse([](TLz_Node* n, bool) {
-      EXPECT_EQ(n->Tag, 0);
+      EXPECT_EQ(n->Tag(), 0);
       return true;
     });
   }
@@ -563,7 +563,7 @@ TEST(WhereClauseVariables, AVeryLongConditionIsRewrittenOnce) {
   EXPECT_TRUE(text.ends_with(u"and x19998")) << Utf8(text.substr(text.size() - 40));
   int marked = 0;
   chain->PreOrderTraverse([&](TLz_Node* n, bool) {
-    marked += n->Tag != 0;
+    marked += n->Tag() != 0;
     return true;
   });
   EXPECT_EQ(marked, 0);

@@ -70,7 +70,7 @@ inline TLz_Node* TakeIsolation(TLz_SelectStmt* Query) {
   options->Delete(options->Count() - 1);
   Query->Rare().IsolationClause = nullptr;
   AttachDb2SelectOptions(Query, options->Count() > 0 ? options : nullptr);
-  isolation->Tag = 0;
+  isolation->SetTag(0);
   return isolation;
 }
 

@@ -168,14 +168,14 @@ TEST(Db2Queries, OptionsAndFetchFirst) {
     TLz_SelectStmt* s = q.Select();
     EXPECT_EQ(Slots(s->IsolationClause()), "with ur");
     ASSERT_NE(s->Db2OptionList(), nullptr);
-    EXPECT_EQ(AsNode(s->Db2OptionList()->GetItem(0))->Tag, 1);
+    EXPECT_EQ(AsNode(s->Db2OptionList()->GetItem(0))->Tag(), 1);
   }
   {
     TQuery q(u"select a from t for read only with rs optimize for 10 rows");
     ASSERT_EQ(q.result, 0) << q.Reports();
     TLz_SelectStmt* s = q.Select();
     ASSERT_EQ(s->Db2OptionList()->Count(), 3);
-    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(AsNode(s->Db2OptionList()->GetItem(i))->Tag, i + 1);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(AsNode(s->Db2OptionList()->GetItem(i))->Tag(), i + 1);
     auto* forClause = dynamic_cast<TLz_for_update_clause*>(s->ForUpdateClause());
     ASSERT_NE(forClause, nullptr);
     EXPECT_EQ(forClause->Form, 2);
