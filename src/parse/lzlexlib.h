@@ -4,6 +4,7 @@
 // for the winning rule, and delivers one token per call.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <deque>
@@ -442,7 +443,13 @@ class TLzCustomLexer : public TLzComponent {
   // Takes the Length characters a direct scan settled off the pushback, as
   // reading them one by one would; Last is the last of them.
   void PassScanned(size_t Length, WideChar Last) {
-    FPushback.resize(FPushback.size() - Length);
+    if (FPushback.empty()) [[likely]] {
+      FUncopied -= Length;
+    } else {
+      const size_t given = std::min(Length, FPushback.size());
+      FPushback.resize(FPushback.size() - given);
+      FUncopied -= Length - given;
+    }
     ColNo += static_cast<int32_t>(Length);
     CharPos += static_cast<int32_t>(Length);
     FHitEnd = false;
@@ -475,6 +482,20 @@ class TLzCustomLexer : public TLzComponent {
   bool FDone = false;
   int32_t FReturnValue = 0;
   std::vector<WideChar> FPushback;  // the top is the next character
+  // While the input is shared (FSharedText), a line read is not copied into
+  // the pushback: its characters after the pushback's are the script's,
+  // FUncopied of them, read in place. Most tokens of a line are taken in
+  // place, and the copy was a third of reading the line.
+  size_t FUncopied = 0;
+  // The characters left of the line in hand.
+  size_t LineRest() const { return FPushback.size() + FUncopied; }
+  // Copies the uncopied rest of the line under the pushback, for the readers
+  // of the pushback itself (the direct scan, the blank skip).
+  void CopyUncopied() {
+    if (FUncopied != 0) [[unlikely]]
+      CopyUncopiedSlow();
+  }
+  void CopyUncopiedSlow();
   struct TDecidedToken {
     int32_t Length, Code;
   };
@@ -532,13 +553,15 @@ inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int3
 inline const WideChar* TLzCustomLexer::InPlaceAhead(const TDirectScanRules& R, size_t& N) {
   assert(SharesInputForLoop());
   if (!DirectScanAhead(R)) return nullptr;
-  // The pushback holds the rest of the line in hand, which are the script's
-  // characters from CharPos + 1 on: every character given back was read
-  // from there. Only its length is needed.
-  N = FPushback.size();
+  // The pushback and the uncopied rest hold the rest of the line in hand,
+  // which are the script's characters from CharPos + 1 on: every character
+  // given back was read from there. Only its length is needed.
+  N = FUncopied;
+  if (!FPushback.empty()) [[unlikely]]
+    N += FPushback.size();
   if (N < 1) return nullptr;
   const WideChar* const p = FSharedText + (CharPos + 1);
-  assert(p[0] == FPushback.back());
+  assert(FPushback.empty() || p[0] == FPushback.back());
   // A run of line breaks reads on into the next lines: ScanDirect's.
   if ((R.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) return nullptr;
   // The scan is not begun as ScanWith begins its scans: what that sets up
@@ -552,8 +575,9 @@ inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Le
                                                   int32_t& Code, int32_t& Kind) {
   const WideChar* const p = FSharedText + (CharPos + 1);
   PassScanned(Length, p[Length - 1]);
-  ReturnToken(Raw);
-  FScannedAsIs = true;
+  // What ScanWith leaves for its caller (the value it returns, whether it
+  // took the text as it stands) is not set: that caller reads it only after
+  // a scan of ScanWith's own, which sets it.
   Code = UnpackTokenCode(Raw);
   Kind = UnpackTokenSubCode(Raw);
   Token->TokenCode = Code;
