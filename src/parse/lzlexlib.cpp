@@ -464,6 +464,40 @@ LZ_LEXER_HOT bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   return true;
 }
 
+WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceToken* Token) {
+  using D = TDirectScanRules;
+  assert(SharesInputForLoop());
+  // The lines wholly before the scan go, as BeginToken lets them go.
+  while (FLineStarts.size() - FLineHead > 1 && FLineStarts[FLineHead + 1] <= CharPos + 1) {
+    ++FLineHead;
+    ++FFirstKeptLine;
+  }
+  const WideChar* const start = FSharedText + (CharPos + 1);
+  size_t length = 0;
+  // The rest of each line in hand, and the lines after it while they start
+  // with a line break; a character 0, which is no break, ends the run, as the
+  // end of the input does.
+  while (true) {
+    const size_t rest = LineRest();
+    size_t k = 0;
+    while (k < rest && (R.Chars[CharClass(start[length + k])] & D::kBreak) != 0) ++k;
+    if (k != 0) PassScanned(k, start[length + k - 1]);
+    length += k;
+    if (k < rest || !RefillLine()) break;
+    if ((R.Chars[CharClass(start[length])] & D::kBreak) == 0) break;
+  }
+  assert(length != 0);
+  const WideStringView text(start, length);
+  // A line break's text is its characters of the script as they stand.
+  StampPosition(Token);
+  if (Token->CharOffset == start - FSharedText) [[likely]] {
+    Token->TakeScannedText(text, FSharedWith);
+  } else {
+    Token->SetTokenText(text);
+  }
+  return text;
+}
+
 size_t TLzCustomLexer::ReadOffset() const {
   if (FInput == nullptr) return 0;
   // The pushback holds the characters just before the stream's position.

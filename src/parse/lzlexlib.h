@@ -381,7 +381,14 @@ class TLzCustomLexer : public TLzComponent {
   // past those N to a character 0 after its last: a run of the direct scan
   // may read on past the line in hand as far as its class goes, which never
   // takes it over a line break or that 0.
+  // Breaks: a line break is answered too, for BreaksInPlace.
+  template <bool Breaks = false>
   inline const WideChar* InPlaceAhead(const TDirectScanRules& Rules, size_t& N);
+  // Where InPlaceAhead<true> answered a line break: takes the run of line
+  // breaks there, into the lines after it, as ScanWith would, and fills
+  // Token with it as TakeScan<true> fills it (without a code, which the
+  // caller's kTcLineBreak is). The lexer's TokenText is not set.
+  WideStringView BreaksInPlace(const TDirectScanRules& Rules, TSourceToken* Token);
   // Ends that scan with a token of the Length characters there, of packed
   // code Raw, which ScanWith would have made: fills Token as
   // TakeScan<true> fills it, Code and Kind as TakeScan answers them, and
@@ -550,6 +557,7 @@ inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int3
   return code;
 }
 
+template <bool Breaks>
 inline const WideChar* TLzCustomLexer::InPlaceAhead(const TDirectScanRules& R, size_t& N) {
   assert(SharesInputForLoop());
   if (!DirectScanAhead(R)) return nullptr;
@@ -562,8 +570,11 @@ inline const WideChar* TLzCustomLexer::InPlaceAhead(const TDirectScanRules& R, s
   if (N < 1) return nullptr;
   const WideChar* const p = FSharedText + (CharPos + 1);
   assert(FPushback.empty() || p[0] == FPushback.back());
-  // A run of line breaks reads on into the next lines: ScanDirect's.
-  if ((R.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) return nullptr;
+  // A run of line breaks reads on into the next lines: ScanDirect's, or
+  // BreaksInPlace's.
+  if (!Breaks && (R.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) {
+    return nullptr;
+  }
   // The scan is not begun as ScanWith begins its scans: what that sets up
   // is the automaton's (its state, text and matches, which the next scan of
   // the automaton sets up itself from the last character read), and the

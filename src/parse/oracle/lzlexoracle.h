@@ -86,7 +86,13 @@ class TLzLexerOracle : public TLzDialectLexer {
       // that start no longer token: read in place, they need no copy of
       // their text in the lexer.
       size_t n = 0;
-      if (const WideChar* p = InPlaceAhead(kDirectRules, n)) {
+      if (const WideChar* p = InPlaceAhead<true>(kDirectRules, n)) {
+        // A line break ends nearly every line of a script: read in place too.
+        if ((kDirectRules.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) {
+          Token->TokenCode = kTcLineBreak;
+          const WideStringView text = BreaksInPlace(kDirectRules, Token);
+          return NextToken<true>(Token, kTcLineBreak, kind, text);
+        }
         int32_t raw = 0;
         bool name = false;
         // The script ends with a character 0 (see InPlaceAhead), so the
