@@ -659,18 +659,26 @@ inline bool MaySpanLines(TTokenType Type) {
   return type >= 64 || ((kTypesThatMaySpanLines >> type) & 1) != 0;
 }
 
-// Scan for a script some of whose lines were not ended by CR LF: a token
-// read across lines gets those lines' breaks back.
+// For a script some of whose lines were not ended by CR LF: a token read
+// across lines gets those lines' breaks back.
+struct TInputBreakCheck {
+  const TTntStringList& Lines;
+  void operator()(TSourceToken* Token, int32_t Code) const {
+    if (Code > 0 && MaySpanLines(Token->TokenType)) {
+      const WideStringView text = Token->TokenText.View();
+      if (FindLineBreakChar(text) != text.size()) KeepInputBreaks(Token, Lines);
+    }
+  }
+};
+
+// Scan for such a script, checking every token.
 template <class TScan>
 struct TInputBreakScan {
   TScan Scan;
   const TTntStringList& Lines;
   int32_t operator()(TSourceToken* Token) const {
     const int32_t code = Scan(Token);
-    if (code > 0 && MaySpanLines(Token->TokenType)) {
-      const WideStringView text = Token->TokenText.View();
-      if (FindLineBreakChar(text) != text.size()) KeepInputBreaks(Token, Lines);
-    }
+    TInputBreakCheck{Lines}(Token, code);
     return code;
   }
 };
@@ -830,15 +838,18 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
         // Whether the tokens may borrow their texts without asking holds
         // for the whole loop: neither the lexer nor a pass opens a layout.
         const bool shared = oracle.SharesInputForLoop();
-        const auto fill = [&oracle, &tables, shared](TSourceToken* Token) {
-          return oracle.FillToken(Token, tables, shared);
-        };
         // A loop of its own where the script's lines were not all ended by
-        // CR LF: a CR LF script's loop carries no check.
+        // CR LF: a CR LF script's loop carries no check, and the other's
+        // checks only the tokens the lexer did not read in place.
         if constexpr (keepBreaks) {
-          stopped = runListedAsMade(TInputBreakScan<decltype(fill)>{fill, SqlText});
+          const TInputBreakCheck check{SqlText};
+          stopped = runListedAsMade([&oracle, &tables, shared, &check](TSourceToken* Token) {
+            return oracle.FillToken(Token, tables, shared, check);
+          });
         } else {
-          stopped = runListedAsMade(fill);
+          stopped = runListedAsMade([&oracle, &tables, shared](TSourceToken* Token) {
+            return oracle.FillToken(Token, tables, shared);
+          });
         }
       } else if constexpr (keepBreaks) {
         stopped = run(TInputBreakScan<TLexerScan>{virtualScan, SqlText});

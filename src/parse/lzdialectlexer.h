@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -94,9 +95,16 @@ class TKeywordHash {
     }
     // No keyword's ASCII upper case: only a text with a unit above U+007F
     // may still fold to one.
-    char16_t units = 0;
-    for (size_t i = 0; i < n; ++i) units |= t[i];
-    Searched = units > 0x7F;
+    // Most names that are no keyword come here: four units to a step.
+    uint64_t units = 0;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+      uint64_t four;
+      std::memcpy(&four, t + i, sizeof four);
+      units |= four;
+    }
+    for (; i < n; ++i) units |= t[i];
+    Searched = (units & 0xFF80FF80FF80FF80ULL) != 0;
     return nullptr;
   }
 

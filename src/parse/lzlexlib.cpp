@@ -86,6 +86,8 @@ void TLzCustomLexer::SetInputStream(TMemoryStream* Stream) {
 }
 
 void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
+  // The line in hand is read from the script only while it is shared.
+  CopyUncopied();
   FSharedWith = nullptr;
   FSharedText = nullptr;
   FSharedLength = 0;
@@ -110,6 +112,7 @@ void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
 
 void TLzCustomLexer::Reset() {
   FPushback.clear();
+  FUncopied = 0;
   FDecided.clear();
   StartState = 0;
   FAtLineStart = 1;
@@ -213,9 +216,17 @@ LZ_LEXER_HOT bool TLzCustomLexer::ReadLine() {
       break;
     }
   }
+  const size_t units = (pos - first) / 2;
+  if (lone) pos = std::max(pos, bytes.size());
+  FInput->Seek(static_cast<int64_t>(pos));
+  // The shared script's bytes are the stream's: its line is read in place.
+  if (FSharedText != nullptr) {
+    assert(reinterpret_cast<const char*>(FSharedText + (CharPos + 1)) == bytes.data() + first);
+    FUncopied = units;
+    return units != 0;
+  }
   // The line goes straight into the pushback, reversed: its first character
   // on top.
-  const size_t units = (pos - first) / 2;
   FPushback.resize(units);
   WideChar* to = FPushback.data() + units;
   for (size_t i = 0; i < units; ++i) {
@@ -225,9 +236,16 @@ LZ_LEXER_HOT bool TLzCustomLexer::ReadLine() {
       *--to = unitAt(first + 2 * i);
     }
   }
-  if (lone) pos = std::max(pos, bytes.size());
-  FInput->Seek(static_cast<int64_t>(pos));
   return units != 0;
+}
+
+void TLzCustomLexer::CopyUncopiedSlow() {
+  // Under what the pushback holds: those characters come after it.
+  const WideChar* const from = FSharedText + (CharPos + 1) + FPushback.size();
+  const size_t n = FUncopied;
+  FPushback.insert(FPushback.begin(), n, WideChar{0});
+  for (size_t i = 0; i < n; ++i) FPushback[n - 1 - i] = from[i];
+  FUncopied = 0;
 }
 
 LZ_LEXER_HOT bool TLzCustomLexer::RefillLine() {
@@ -238,21 +256,29 @@ LZ_LEXER_HOT bool TLzCustomLexer::RefillLine() {
   FLineStarts.erase(FLineStarts.begin(), FLineStarts.begin() + static_cast<ptrdiff_t>(FLineHead));
   FLineHead = 0;
   FLineStarts.push_back(CharPos + 1);
-  FReadEnd = CharPos + 1 + static_cast<int32_t>(FPushback.size());
-  // The line's last character lies at the pushback's bottom.
-  FLastLineEnded = FPushback.front() == u'\n' || FPushback.front() == u'\r';
+  FReadEnd = CharPos + 1 + static_cast<int32_t>(LineRest());
+  // The line's last character lies at the pushback's bottom, or last in the
+  // script's uncopied rest.
+  const WideChar last = FUncopied != 0 ? FSharedText[FReadEnd - 1] : FPushback.front();
+  FLastLineEnded = last == u'\n' || last == u'\r';
   return true;
 }
 
 WideChar TLzCustomLexer::GetChar() {
   // The line in hand is the common case, kept small for the scanning loop.
-  if (FPushback.empty() && !RefillLine()) {
+  if (FPushback.empty() && FUncopied == 0 && !RefillLine()) {
     FHitEnd = true;
     ++FEndReads;
     return 0;
   }
-  const WideChar c = FPushback.back();
-  FPushback.pop_back();
+  WideChar c;
+  if (!FPushback.empty()) {
+    c = FPushback.back();
+    FPushback.pop_back();
+  } else {
+    c = FSharedText[CharPos + 1];
+    --FUncopied;
+  }
   ++ColNo;
   ++CharPos;
   FHitEnd = false;
@@ -278,7 +304,7 @@ void TLzCustomLexer::UngetChar(WideChar Ch) {
     --FEndReads;
     return;
   }
-  if (FPushback.size() >= kMaxPushback) throw ELexerError("input buffer overflow");
+  if (LineRest() >= kMaxPushback) throw ELexerError("input buffer overflow");
   FPushback.push_back(Ch);
   --ColNo;
   --CharPos;
@@ -403,6 +429,7 @@ LZ_LEXER_HOT bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   // The line in hand lies reversed in the pushback: its next character on top.
   // A token must end inside it, with the character after it in sight; the
   // last line of a script without a line break goes to the tables.
+  CopyUncopied();
   const size_t size = FPushback.size();
   if (size < 1) return false;
   const WideChar* const top = FPushback.data() + size - 1;
@@ -437,16 +464,51 @@ LZ_LEXER_HOT bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   return true;
 }
 
+WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceToken* Token) {
+  using D = TDirectScanRules;
+  assert(SharesInputForLoop());
+  // The lines wholly before the scan go, as BeginToken lets them go.
+  while (FLineStarts.size() - FLineHead > 1 && FLineStarts[FLineHead + 1] <= CharPos + 1) {
+    ++FLineHead;
+    ++FFirstKeptLine;
+  }
+  const WideChar* const start = FSharedText + (CharPos + 1);
+  size_t length = 0;
+  // The rest of each line in hand, and the lines after it while they start
+  // with a line break; a character 0, which is no break, ends the run, as the
+  // end of the input does.
+  while (true) {
+    const size_t rest = LineRest();
+    size_t k = 0;
+    while (k < rest && (R.Chars[CharClass(start[length + k])] & D::kBreak) != 0) ++k;
+    if (k != 0) PassScanned(k, start[length + k - 1]);
+    length += k;
+    if (k < rest || !RefillLine()) break;
+    if ((R.Chars[CharClass(start[length])] & D::kBreak) == 0) break;
+  }
+  assert(length != 0);
+  const WideStringView text(start, length);
+  // A line break's text is its characters of the script as they stand.
+  StampPosition(Token);
+  if (Token->CharOffset == start - FSharedText) [[likely]] {
+    Token->TakeScannedText(text, FSharedWith);
+  } else {
+    Token->SetTokenText(text);
+  }
+  return text;
+}
+
 size_t TLzCustomLexer::ReadOffset() const {
   if (FInput == nullptr) return 0;
   // The pushback holds the characters just before the stream's position.
   const int64_t read = FInput->Position() / 2 - 1;
-  return read > 0 ? static_cast<size_t>(read) - FPushback.size() : 0;
+  return read > 0 ? static_cast<size_t>(read) - LineRest() : 0;
 }
 
 void TLzCustomLexer::ContinueAt(size_t Offset, WideChar LastChar) {
   if (FInput == nullptr) return;
   FPushback.clear();
+  FUncopied = 0;
   FInput->Seek(static_cast<int64_t>(Offset + 1) * 2);
   CharPos = static_cast<int32_t>(Offset) - 1;
   ColNo = 0;
@@ -463,6 +525,7 @@ WideChar TLzCustomLexer::SkipBlankRun(const TDirectScanRules& R) {
   const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
   // Most scans are of no blank: that is settled first. Then the tests by
   // which ScanWith hands the scan to ScanDirect, and ScanDirect takes a run.
+  CopyUncopied();
   if (FPushback.empty() || (flags(FPushback.back()) & D::kBlank) == 0) return 0;
   if (!FDecided.empty() || !DirectScan || StartState < 0 || StartState >= 64 ||
       ((R.PlainStates >> (StartState / 2)) & 1) == 0) {

@@ -4,6 +4,7 @@
 // for the winning rule, and delivers one token per call.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <deque>
@@ -380,7 +381,14 @@ class TLzCustomLexer : public TLzComponent {
   // past those N to a character 0 after its last: a run of the direct scan
   // may read on past the line in hand as far as its class goes, which never
   // takes it over a line break or that 0.
+  // Breaks: a line break is answered too, for BreaksInPlace.
+  template <bool Breaks = false>
   inline const WideChar* InPlaceAhead(const TDirectScanRules& Rules, size_t& N);
+  // Where InPlaceAhead<true> answered a line break: takes the run of line
+  // breaks there, into the lines after it, as ScanWith would, and fills
+  // Token with it as TakeScan<true> fills it (without a code, which the
+  // caller's kTcLineBreak is). The lexer's TokenText is not set.
+  WideStringView BreaksInPlace(const TDirectScanRules& Rules, TSourceToken* Token);
   // Ends that scan with a token of the Length characters there, of packed
   // code Raw, which ScanWith would have made: fills Token as
   // TakeScan<true> fills it, Code and Kind as TakeScan answers them, and
@@ -442,7 +450,13 @@ class TLzCustomLexer : public TLzComponent {
   // Takes the Length characters a direct scan settled off the pushback, as
   // reading them one by one would; Last is the last of them.
   void PassScanned(size_t Length, WideChar Last) {
-    FPushback.resize(FPushback.size() - Length);
+    if (FPushback.empty()) [[likely]] {
+      FUncopied -= Length;
+    } else {
+      const size_t given = std::min(Length, FPushback.size());
+      FPushback.resize(FPushback.size() - given);
+      FUncopied -= Length - given;
+    }
     ColNo += static_cast<int32_t>(Length);
     CharPos += static_cast<int32_t>(Length);
     FHitEnd = false;
@@ -475,6 +489,20 @@ class TLzCustomLexer : public TLzComponent {
   bool FDone = false;
   int32_t FReturnValue = 0;
   std::vector<WideChar> FPushback;  // the top is the next character
+  // While the input is shared (FSharedText), a line read is not copied into
+  // the pushback: its characters after the pushback's are the script's,
+  // FUncopied of them, read in place. Most tokens of a line are taken in
+  // place, and the copy was a third of reading the line.
+  size_t FUncopied = 0;
+  // The characters left of the line in hand.
+  size_t LineRest() const { return FPushback.size() + FUncopied; }
+  // Copies the uncopied rest of the line under the pushback, for the readers
+  // of the pushback itself (the direct scan, the blank skip).
+  void CopyUncopied() {
+    if (FUncopied != 0) [[unlikely]]
+      CopyUncopiedSlow();
+  }
+  void CopyUncopiedSlow();
   struct TDecidedToken {
     int32_t Length, Code;
   };
@@ -529,18 +557,24 @@ inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int3
   return code;
 }
 
+template <bool Breaks>
 inline const WideChar* TLzCustomLexer::InPlaceAhead(const TDirectScanRules& R, size_t& N) {
   assert(SharesInputForLoop());
   if (!DirectScanAhead(R)) return nullptr;
-  // The pushback holds the rest of the line in hand, which are the script's
-  // characters from CharPos + 1 on: every character given back was read
-  // from there. Only its length is needed.
-  N = FPushback.size();
+  // The pushback and the uncopied rest hold the rest of the line in hand,
+  // which are the script's characters from CharPos + 1 on: every character
+  // given back was read from there. Only its length is needed.
+  N = FUncopied;
+  if (!FPushback.empty()) [[unlikely]]
+    N += FPushback.size();
   if (N < 1) return nullptr;
   const WideChar* const p = FSharedText + (CharPos + 1);
-  assert(p[0] == FPushback.back());
-  // A run of line breaks reads on into the next lines: ScanDirect's.
-  if ((R.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) return nullptr;
+  assert(FPushback.empty() || p[0] == FPushback.back());
+  // A run of line breaks reads on into the next lines: ScanDirect's, or
+  // BreaksInPlace's.
+  if (!Breaks && (R.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) {
+    return nullptr;
+  }
   // The scan is not begun as ScanWith begins its scans: what that sets up
   // is the automaton's (its state, text and matches, which the next scan of
   // the automaton sets up itself from the last character read), and the
@@ -552,8 +586,9 @@ inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Le
                                                   int32_t& Code, int32_t& Kind) {
   const WideChar* const p = FSharedText + (CharPos + 1);
   PassScanned(Length, p[Length - 1]);
-  ReturnToken(Raw);
-  FScannedAsIs = true;
+  // What ScanWith leaves for its caller (the value it returns, whether it
+  // took the text as it stands) is not set: that caller reads it only after
+  // a scan of ScanWith's own, which sets it.
   Code = UnpackTokenCode(Raw);
   Kind = UnpackTokenSubCode(Raw);
   Token->TokenCode = Code;

@@ -70,15 +70,29 @@ class TLzLexerOracle : public TLzDialectLexer {
   // and only for the component (its friend), which knows what Shared claims;
   // Tables is OracleLexTables(), which the loop asks for once. Shared is
   // SharesInputForLoop(), also asked once: only the token's text is taken
-  // apart on it, so that the loop keeps one copy of the scan.
+  // apart on it, so that the loop keeps one copy of the scan. Scanned(Token,
+  // code) sees each token the lexer's own scan made: a token read in place
+  // holds no line break, while one of the scan (a comment, a string, a line
+  // break) may.
   int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, bool Shared) {
+    return FillToken(Token, Tables, Shared, [](TSourceToken*, int32_t) {});
+  }
+  template <class TScanned>
+  int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, bool Shared,
+                    const TScanned& Scanned) {
     int32_t kind = 0;
     if (Shared) {
       // Most tokens are the direct scan's, strings on one line or signs
       // that start no longer token: read in place, they need no copy of
       // their text in the lexer.
       size_t n = 0;
-      if (const WideChar* p = InPlaceAhead(kDirectRules, n)) {
+      if (const WideChar* p = InPlaceAhead<true>(kDirectRules, n)) {
+        // A line break ends nearly every line of a script: read in place too.
+        if ((kDirectRules.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) {
+          Token->TokenCode = kTcLineBreak;
+          const WideStringView text = BreaksInPlace(kDirectRules, Token);
+          return NextToken<true>(Token, kTcLineBreak, kind, text);
+        }
         int32_t raw = 0;
         bool name = false;
         // The script ends with a character 0 (see InPlaceAhead), so the
@@ -99,10 +113,14 @@ class TLzLexerOracle : public TLzDialectLexer {
         }
       }
       const int32_t raw = ScanWith(Tables, &kDirectRules);
-      return NextToken(Token, TakeScan<true>(Token, kind, raw), kind, TokenText);
+      const int32_t code = NextToken(Token, TakeScan<true>(Token, kind, raw), kind, TokenText);
+      Scanned(Token, code);
+      return code;
     }
     const int32_t raw = ScanWith(Tables, &kDirectRules);
-    return NextToken(Token, TakeScan(Token, kind, raw), kind, TokenText);
+    const int32_t code = NextToken(Token, TakeScan(Token, kind, raw), kind, TokenText);
+    Scanned(Token, code);
+    return code;
   }
 
   // TextTokenAt beyond what the direct scan takes, at P[0] of the N
