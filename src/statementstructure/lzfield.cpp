@@ -16,8 +16,6 @@
 
 namespace lz {
 
-[[gnu::hot]] TLzField::TLzField(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkField; }
-
 TLzField::~TLzField() = default;
 TLzField::TColumnParts::TColumnParts() = default;
 TLzField::TColumnParts::~TColumnParts() = default;
