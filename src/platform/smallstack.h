@@ -1,8 +1,8 @@
 // A stack that holds its first items in place.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <vector>
 
 namespace lz {
 
@@ -13,6 +13,7 @@ template <class T, size_t N>
 class TSmallStack {
  public:
   TSmallStack() = default;
+  ~TSmallStack() { delete[] FFar; }
   TSmallStack(const TSmallStack&) = delete;
   TSmallStack& operator=(const TSmallStack&) = delete;
 
@@ -33,14 +34,19 @@ class TSmallStack {
 
  private:
   [[gnu::noinline]] void Grow() {
-    if (FFar.empty()) FFar.assign(FNear, FNear + FSize);
-    FFar.resize(FCapacity * 2);
-    FItems = FFar.data();
-    FCapacity = FFar.size();
+    const size_t capacity = FCapacity * 2;
+    T* far = new T[capacity];
+    std::copy(FItems, FItems + FSize, far);
+    delete[] FFar;
+    FFar = far;
+    FItems = far;
+    FCapacity = capacity;
   }
 
   T FNear[N];
-  std::vector<T> FFar;
+  // The heap block once the stack outgrew FNear: one word, where a vector
+  // took three stores to make at every walk and nearly never held anything.
+  T* FFar = nullptr;
   T* FItems = FNear;
   size_t FCapacity = N;
   size_t FSize = 0;

@@ -234,27 +234,6 @@ void MergeTargetAliases(TCustomSqlStatement* S) {
   }
 }
 
-TLzField* FieldFromItem(TCustomSqlStatement* S, TLz_Node* Item, bool FireEvent) {
-  auto* field = S->NewModelObject<TLzField>();
-  if (Item != nullptr) {
-    field->SourceNode = Item;
-    field->SetSeparatorToken(Item->SeparatorToken());
-  }
-  TLz_Node* value = Item;
-  if (auto* target = NodeCast<TLz_ResTarget>(Item)) {
-    value = target->Value;
-    if (target->AliasFlag) {
-      field->AliasClause = NodeCast<TLz_AliasClause>(target->AliasClause);
-      field->SetAliasWithAs(true);
-    }
-  }
-  BuildFieldFromSelectItem(S, value, field);
-  if (FireEvent) {
-    if (const auto& fire = S->Events().OnStatementField) fire(S, S, field);
-  }
-  return field;
-}
-
 void RecordUnrebuilt(TCustomSqlStatement* S, TLz_Node* Part) {
   TSourceToken* at = Part != nullptr ? Part->StartToken() : nullptr;
   const WideStringView word = at != nullptr ? at->GetTokenText().View() : WideStringView();

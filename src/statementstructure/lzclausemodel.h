@@ -319,6 +319,9 @@ class TLzField final : public TLz_Node {
   void ComposeColumnDef(TLzEmitter& E);
 };
 
+// Inline: a statement makes a field for nearly every item of its lists.
+inline TLzField::TLzField(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkField; }
+
 // The fields of one clause, written as a comma list.
 class TLzFieldList : public TLz_Node {
   LZ_CLASS(TLzFieldList)

@@ -7,6 +7,7 @@
 #include "base/lztext.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
+#include "statementstructure/dmlshared.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
@@ -14,8 +15,6 @@
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
-
-[[gnu::hot]] TLzField::TLzField(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkField; }
 
 TLzField::~TLzField() = default;
 TLzField::TColumnParts::TColumnParts() = default;
@@ -450,9 +449,12 @@ TSourceToken* LastNameToken(TLz_Node* Node) {
 
 }  // namespace
 
-[[gnu::hot]] void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node,
-                                           TLzField* Field) {
-  if (Statement == nullptr || Node == nullptr || Field == nullptr) return;
+namespace {
+
+// BuildFieldFromSelectItem's body, in place in FieldFromItem, which every
+// column of an INSERT's list and every value of its VALUES takes.
+[[gnu::always_inline]] inline void BuildField(TCustomSqlStatement* Statement, TLz_Node* Node,
+                                              TLzField* Field) {
   if (Node->NodeKind != nkExpression && Node->NodeKind != nkSelectStmt) return;
   Field->DbVendor = Statement->DbVendor;
   if (Node->NodeKind == nkSelectStmt) {
@@ -475,6 +477,38 @@ TSourceToken* LastNameToken(TLz_Node* Node) {
     }
   }
   TakeItem(Statement, Node, Field);
+}
+
+}  // namespace
+
+[[gnu::hot]] void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node,
+                                           TLzField* Field) {
+  if (Statement == nullptr || Node == nullptr || Field == nullptr) return;
+  BuildField(Statement, Node, Field);
+}
+
+// Here rather than with the other DML readers: the field's build is in
+// place in it.
+[[gnu::hot]] TLzField* dml::FieldFromItem(TCustomSqlStatement* S, TLz_Node* Item,
+                                          bool FireEvent) {
+  auto* field = S->NewModelObject<TLzField>();
+  TLz_Node* value = Item;
+  if (Item != nullptr) {
+    field->SourceNode = Item;
+    field->SetSeparatorToken(Item->SeparatorToken());
+    if (auto* target = NodeCast<TLz_ResTarget>(Item)) {
+      value = target->Value;
+      if (target->AliasFlag) {
+        field->AliasClause = NodeCast<TLz_AliasClause>(target->AliasClause);
+        field->SetAliasWithAs(true);
+      }
+    }
+    if (value != nullptr) BuildField(S, value, field);
+  }
+  if (FireEvent) {
+    if (const auto& fire = S->Events().OnStatementField) fire(S, S, field);
+  }
+  return field;
 }
 
 // ---- column definitions of a table definition ---------------------------------------------

@@ -10,6 +10,7 @@
 #include "nodes/nodeparts.h"
 #include "oracletokencodes.h"
 #include "platform/lzerrors.h"
+#include "statementstructure/columnlink.h"
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
@@ -421,7 +422,7 @@ void TLz_Attr::BindObjectChain(TSourceToken* Server, TSourceToken* Database, TSo
   BindTable(Table);
   statement->AddTableToken(this, Table, false);
   BindColumn(Column);
-  LinkFieldToken(statement, FieldNode(), Column, Table, false);
+  column_link::LinkColumnToken(statement, FieldNode(), Column, Table, false, true);
 }
 
 void TLz_Attr::BindSchemaTableColumn(TSourceToken* Schema, TSourceToken* Table,
@@ -609,7 +610,8 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
           }
         }
         BindColumn(r);
-        LinkUnqualifiedColumn(AStatement, FieldNode(), r);
+        // In place: the one step of nearly every column left to a call.
+        column_link::LinkColumnToken(AStatement, FieldNode(), r, nullptr, false, true);
       } else {
         SetPlainToken(r);
       }
