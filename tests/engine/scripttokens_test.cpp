@@ -11,6 +11,8 @@
 
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
+#include "parse/oracle/lzlexoracle.h"
+#include "support/lexdriver.h"
 
 namespace lz {
 namespace scripttokens_test {
@@ -207,6 +209,38 @@ TEST(ScriptTokens, WordsOfEveryLengthStartTheirLines) {
     EXPECT_EQ(token->ColumnNo, 1);
   }
   EXPECT_EQ(words, 40);
+}
+
+// While the script is shared with the list, the Oracle loop reads a run of
+// line breaks in place, on over the lines it runs into; the watched and the
+// unwatched reads both take that path. A bare lexer reading the script from
+// a stream scans such runs itself, so its tokens are the reference here (the
+// scripts put no blank beside a break for the list's pass to merge).
+TEST(ScriptTokens, LineBreakRunsReadInPlaceAgreeWithTheLexersScan) {
+  FmtOpt()->SetDefaults();
+  TTokenizingComponent component(DbVOracle);
+  TLzLexerOracle lexer;
+  for (const std::u16string script :
+       {u"a\r\n\r\nb", u"a\n\n\nb", u"a\r\n\n\r\n\nb", u"a\n\r\n\r\n", u"x\r\n\r\n",
+        u"\r\n\r\nx", u"/* c */\r\n\r\ny", u"'s'\n\nz", u"a--c\r\n\r\nb", u"(\r\n\r\n1)"}) {
+    SCOPED_TRACE(WideToUtf8(script));
+    component.SqlText.SetText(script);
+    ASSERT_GE(component.GetRawSqlStatements(), 0);
+    // The list's script, which SetText ends with a line break.
+    const TSourceTokenList& list = *component.GetSourceTokenList();
+    const std::vector<test::LexedToken> expected =
+        test::Lex(lexer, list.SourceRange(0, WideStringView::npos));
+    ASSERT_EQ(static_cast<size_t>(list.Count()), expected.size());
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      SCOPED_TRACE(testing::Message() << "token " << i);
+      const TSourceToken& t = *list[i];
+      const test::LexedToken& e = expected[static_cast<size_t>(i)];
+      EXPECT_EQ(std::u16string(t.TokenText), e.text);
+      EXPECT_EQ(t.CharOffset, e.offset);
+      EXPECT_EQ(t.LineNo, e.line);
+      EXPECT_EQ(t.ColumnNo, e.column);
+    }
+  }
 }
 
 TEST(ScriptTokens, WatchedAndUnwatchedReadsAgree) {
