@@ -345,6 +345,8 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
   for (;;) {
     // The text's terminating 0 ends every run.
     size_t k = at;
+    // Most gaps are one blank between two tokens on a line.
+    if (data[k] == u' ' && data[k + 1] > u' ') ++k;
     for (;;) {
       const WideChar c = data[k];
       if (c != u' ') {
@@ -395,8 +397,14 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     }
     const WideStringView got(data + k, n);
     const WideChar first = got[0];
-    if (midLine && first != u';' && first != u'/' && (first != u'.' || !Lines.InUnit()))
-        [[likely]] {
+    // The characters the line rules follow mid-line: ";", "/" and "." (in a
+    // unit), told apart from the rest by one test.
+    constexpr uint64_t kLineChars = (uint64_t{1} << (u';' - u' ')) |
+                                    (uint64_t{1} << (u'/' - u' ')) |
+                                    (uint64_t{1} << (u'.' - u' '));
+    const uint32_t offset = static_cast<uint32_t>(first) - u' ';
+    const bool lineChar = offset < 64 && ((kLineChars >> offset) & 1) != 0;
+    if (midLine && (!lineChar || (first == u'.' && !Lines.InUnit()))) [[likely]] {
       Lines.SolidMidLine();
     } else {
       Lines.PassSpace(chars, data + at, k - at);
