@@ -133,18 +133,17 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
 }
 
 // The name token of the one table Statement names, where OwnerOfColumn would
-// decide nothing for a column and leave that table its one candidate: a
-// statement of its own (no statement around it to search), one table named
-// by a word, no trigger's pseudo table to read and no target of a DDL
+// decide nothing for a column and leave that table its first candidate, the
+// column filed under it whatever the statements around add: one table named
+// by a word that is no trigger's pseudo table, and no target of a DDL
 // statement to take instead. Nil when the searches must run. Nearly every
 // column without a qualifier is in such a statement.
 [[gnu::always_inline]] inline TSourceToken* SoleCandidateTable(TCustomSqlStatement* Statement,
                                                                uint8_t Location) {
   const TLzTableList* tables = Statement->GetTables();
-  if (tables->Count() != 1 || Statement->Ownstmt() != nullptr) return nullptr;
+  if (tables->Count() != 1) return nullptr;
   const TLzTable* table = tables->First();
   if (table->Kind != kTableName || table->NameAttr == nullptr) return nullptr;
-  if (Statement->DbVendor == DbVMssql || Statement->DbVendor == DbVAccess) return nullptr;
   if (Statement->SqlStatementType == sstCreateTable ||
       Statement->SqlStatementType == sstAlterTable) {
     return nullptr;
@@ -154,7 +153,12 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
     auto* select = NodeCast<TSelectSqlStatement>(Statement);
     if (select != nullptr && IsSetOperation(select->SetOperator)) return nullptr;
   }
-  return table->NameAttr->TableToken();
+  TSourceToken* name = table->NameAttr->TableToken();
+  if (name != nullptr && (Statement->DbVendor == DbVMssql || Statement->DbVendor == DbVAccess) &&
+      IsInsertedOrDeleted(name)) {
+    return nullptr;
+  }
+  return name;
 }
 
 // LinkFieldToken's body, in place in its entries.
@@ -199,6 +203,13 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
       // the column filed under the first candidate when that is a table.
       TSubTokenList* candidates = SubTokensOf(ColumnToken);
       candidates->Add(sole);
+      // The statements around add their candidates after it; what they
+      // would decide does not count for a column its own statement names.
+      if (TCustomSqlStatement* up = Statement->Ownstmt();
+          up != nullptr && Statement->ParentLocation != 8) [[unlikely]] {
+        TSourceToken* outer = nullptr;
+        FindColumnOwner(up, outer, ColumnToken, true, LocationOf(ColumnToken));
+      }
       TSourceToken* first = candidates->GetToken(0);
       if (first->DbObjType == dotTable || first->DbObjType == dotTableCte) {
         FileTokenUnder(first, ColumnToken);
