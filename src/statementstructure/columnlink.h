@@ -132,6 +132,35 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
   return false;
 }
 
+// The name token of the one table Statement names, where OwnerOfColumn would
+// decide nothing for a column and leave that table its first candidate, the
+// column filed under it whatever the statements around add: one table named
+// by a word that is no trigger's pseudo table, and no target of a DDL
+// statement to take instead. Nil when the searches must run. Nearly every
+// column without a qualifier is in such a statement.
+[[gnu::always_inline]] inline TSourceToken* SoleCandidateTable(TCustomSqlStatement* Statement,
+                                                               uint8_t Location) {
+  const TLzTableList* tables = Statement->GetTables();
+  if (tables->Count() != 1) return nullptr;
+  const TLzTable* table = tables->First();
+  if (table->Kind != kTableName || table->NameAttr == nullptr) return nullptr;
+  if (Statement->SqlStatementType == sstCreateTable ||
+      Statement->SqlStatementType == sstAlterTable) {
+    return nullptr;
+  }
+  // An ORDER BY column of a set operation searches its operands.
+  if (Location == 5) {
+    auto* select = NodeCast<TSelectSqlStatement>(Statement);
+    if (select != nullptr && IsSetOperation(select->SetOperator)) return nullptr;
+  }
+  TSourceToken* name = table->NameAttr->TableToken();
+  if (name != nullptr && (Statement->DbVendor == DbVMssql || Statement->DbVendor == DbVAccess) &&
+      IsInsertedOrDeleted(name)) {
+    return nullptr;
+  }
+  return name;
+}
+
 // LinkFieldToken's body, in place in its entries.
 [[gnu::always_inline]] inline void LinkColumnToken(TCustomSqlStatement* Statement, TLz_Node* Sender,
                                                    TSourceToken* ColumnToken,
@@ -168,6 +197,22 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
             FileTokenUnder(found->Links().QualifierToken, ColumnToken);
           }
         }
+      }
+    } else if (TSourceToken* sole = SoleCandidateTable(Statement, LocationOf(ColumnToken))) {
+      // What the searches below come to for it: the table a candidate, and
+      // the column filed under the first candidate when that is a table.
+      TSubTokenList* candidates = SubTokensOf(ColumnToken);
+      candidates->Add(sole);
+      // The statements around add their candidates after it; what they
+      // would decide does not count for a column its own statement names.
+      if (TCustomSqlStatement* up = Statement->Ownstmt();
+          up != nullptr && Statement->ParentLocation != 8) [[unlikely]] {
+        TSourceToken* outer = nullptr;
+        FindColumnOwner(up, outer, ColumnToken, true, LocationOf(ColumnToken));
+      }
+      TSourceToken* first = candidates->GetToken(0);
+      if (first->DbObjType == dotTable || first->DbObjType == dotTableCte) {
+        FileTokenUnder(first, ColumnToken);
       }
     } else {
       TSourceToken* owner = nullptr;

@@ -30,7 +30,7 @@ void Pair(TSourceToken* A, TSourceToken* B) {
 // Trimmed, enclosing double quotes or square brackets removed, repeatedly;
 // as StripQuotes, without copying: every column and qualifier of a script
 // is compared with the tables of its statement.
-WideStringView Unquoted(WideStringView s) {
+[[gnu::noinline]] WideStringView UnquotedSlow(WideStringView s) {
   for (;;) {
     while (!s.empty() && s.front() <= u' ') s.remove_prefix(1);
     while (!s.empty() && s.back() <= u' ') s.remove_suffix(1);
@@ -41,6 +41,15 @@ WideStringView Unquoted(WideStringView s) {
       return s;
     }
   }
+}
+
+// Nearly every name is a plain word, which unquoting leaves as it is: no
+// call for it.
+[[gnu::always_inline]] inline WideStringView Unquoted(WideStringView s) {
+  if (!s.empty() && s.front() > u' ' && s.front() != u'"' && s.front() != u'[' && s.back() > u' ') {
+    return s;
+  }
+  return UnquotedSlow(s);
 }
 
 // Texts of one size, equal but for case as SameWideText compares them: an
@@ -65,11 +74,13 @@ WideStringView Unquoted(WideStringView s) {
 // every table of its statement and of the statements around it, so the
 // common case is inline.
 [[gnu::always_inline]] inline bool SameNameAs(WideStringView A, WideStringView UnquotedB) {
-  // Nearly every name is a plain word: nothing to trim or unquote, and its
-  // size tells most others apart.
-  if (!A.empty() && A.front() > u' ' && A.front() != u'"' && A.front() != u'[' && A.back() > u' ') {
-    return A.size() == UnquotedB.size() && SameSizedText(A, UnquotedB);
-  }
+  // Unquoting only shortens a name, and a name of UnquotedB's size that
+  // would lose anything to it cannot equal UnquotedB, which lost all it
+  // could: the size tells nearly every pair apart before a character is read.
+  if (A.size() == UnquotedB.size()) return SameSizedText(A, UnquotedB);
+  if (A.size() < UnquotedB.size()) return false;
+  // Longer: only what unquoting takes off can make up the difference.
+  if (A.front() > u' ' && A.front() != u'"' && A.front() != u'[' && A.back() > u' ') return false;
   return SameQuotedNameAs(A, UnquotedB);
 }
 

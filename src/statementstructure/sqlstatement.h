@@ -257,6 +257,8 @@ class TLzTableList {
   }
   void Clear();
   int32_t Count() const { return FCount; }
+  // The first table, nil when there is none: most statements name one.
+  TLzTable* First() const { return FCount > 0 ? FFirst : nullptr; }
   TLzTable* GetItem(int32_t Index) const {
     CheckListIndex(Index, FCount);
     return At(Index);

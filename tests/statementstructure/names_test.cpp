@@ -251,6 +251,56 @@ TEST(NameResolution, ColumnOfTwoTablesKeepsBothAsCandidates) {
   EXPECT_EQ(fields[0], a->relname);
 }
 
+// A column without a qualifier in a statement of one table: the table is its
+// candidate and takes it, whatever the vendor; a query inside another also
+// lists the outer statement's table, after its own, yet stays with its own.
+TEST(NameResolution, ColumnOfOneTableIsFiledUnderIt) {
+  struct Case {
+    TDbVendor vendor;
+    bool nested;
+    std::vector<std::u16string_view> candidates;
+  };
+  const Case cases[] = {
+      {DbVOracle, false, {u"t"}},
+      {DbVMssql, false, {u"t"}},
+      {DbVOracle, true, {u"t", u"outer_t"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(c.vendor) << " nested "
+                                    << c.nested);
+    NameTree tree;
+    TSelectSqlStatement outer(c.vendor);
+    tree.AddTables(&outer, u"outer_t");
+    auto* inner = new TSelectSqlStatement(c.vendor);
+    outer.AddChildStatement(inner);
+    TSelectSqlStatement alone(c.vendor);
+    TSelectSqlStatement* stmt = &alone;
+    if (c.nested) {
+      inner->SetOwnstmt(&outer);
+      inner->ParentLocation = 4;
+      stmt = inner;
+    }
+    tree.AddTables(stmt, u"t");
+    int events = 0;
+    (c.nested ? outer : alone)
+        .SetOnField([&](TLzComponent*, TSourceToken*, TCustomSqlStatement*) { ++events; });
+    TLz_Attr* col = tree.Name(u"c", false, c.vendor);
+    col->Analyze(stmt, nullptr, 22);
+    TSubTokenList* candidates = col->relname->Links().SubTokens;
+    ASSERT_NE(candidates, nullptr);
+    ASSERT_EQ(candidates->Count(), static_cast<int32_t>(c.candidates.size()));
+    for (size_t i = 0; i < c.candidates.size(); ++i) {
+      EXPECT_EQ(candidates->GetToken(static_cast<int32_t>(i))->GetTokenText(), c.candidates[i]);
+    }
+    TSourceToken* t = stmt->GetTables()->GetItem(0)->GetNameToken();
+    EXPECT_EQ(col->relname->Links().QualifierToken, t);
+    ASSERT_NE(t->Links().SubTokens, nullptr);
+    ASSERT_EQ(t->Links().SubTokens->Count(), 1);
+    EXPECT_EQ(t->Links().SubTokens->GetToken(0), col->relname);
+    EXPECT_EQ(events, 1);
+  }
+}
+
 TEST(NameResolution, ThreeWordsWithoutTableResolveButAreMarked) {
   NameTree tree;
   TCustomSqlStatement stmt(DbVMssql);
