@@ -28,6 +28,18 @@ bool SearchKeywordTable(std::span<const TLexKeyword> Table, WideStringView Text,
   return false;
 }
 
+namespace {
+// 0x20 in each lane of Key that is an upper-case letter.
+uint64_t LetterLanes(uint64_t Key) {
+  uint64_t letters = 0;
+  for (int lane = 0; lane < 4; ++lane) {
+    const auto c = static_cast<char16_t>(Key >> (16 * lane));
+    if (c >= u'A' && c <= u'Z') letters |= uint64_t{0x20} << (16 * lane);
+  }
+  return letters;
+}
+}  // namespace
+
 TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
   size_t slots = 64;
   while (slots < Table.size() * 3) slots *= 2;
@@ -39,7 +51,7 @@ TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
     const WideStringView word = Table[e].Word;
     if (word.empty() || !Upper(word, upper) || Table.size() > INT16_MAX ||
         FWords.size() + word.size() > UINT16_MAX) {
-      FUsable = false;
+      FLongest = 0;
       return;
     }
     wordAt[e] = static_cast<uint16_t>(FWords.size());
@@ -48,7 +60,6 @@ TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
   for (size_t e = 0; e < Table.size(); ++e) {
     const size_t n = Table[e].Word.size();
     const WideStringView word(FWords.data() + wordAt[e], n);
-    // Upper case already: its key needs no folding.
     const TKey key = RawKey(word.data(), n);
     size_t i = Hash(key, n) & FMask;
     while (FIndex[i] >= 0) {
@@ -62,7 +73,8 @@ TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
     if (FIndex[i] < 0 && SearchKeywordTable(Table, Table[e].Word, found)) {
       const TLexKeyword& k = Table[found];
       FIndex[i] = static_cast<int16_t>(FSlots.size());
-      FSlots.push_back(TSlot{key, k.Code * 1000 + k.Kind, static_cast<int16_t>(found), wordAt[e],
+      FSlots.push_back(TSlot{key, {LetterLanes(key.Head), LetterLanes(key.Tail)},
+                             k.Code * 1000 + k.Kind, static_cast<int16_t>(found), wordAt[e],
                              static_cast<uint32_t>(n)});
     }
   }

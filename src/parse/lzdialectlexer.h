@@ -52,10 +52,10 @@ class TKeywordHash {
 
   // A word is looked up by its first four and its last four units, read a
   // word of four at a time (the same four twice for a word of four or
-  // fewer, those then padded with 0) and taken to ASCII upper case all at
-  // once: that decides nearly every word of a script, keyword or not, with
-  // no loop over its characters; only a word of more than eight units has
-  // units between them, compared one by one where the rest agrees.
+  // fewer, those then padded with 0): that decides nearly every word of a
+  // script, keyword or not, with no loop over its characters; only a word
+  // of more than eight units has units between them, compared one by one
+  // where the rest agrees.
   struct TKey {
     uint64_t Head, Tail;
   };
@@ -77,29 +77,28 @@ class TKeywordHash {
     for (size_t i = 0; i < 4; ++i) tail |= uint64_t{Word[N - 4 + i]} << (16 * i);
     return {head, tail};
   }
-  // Each lane in a .. z less 32, every other lane as it is: no lane carries
-  // into the next, so a unit above U+007F is never taken for a letter.
-  static constexpr uint64_t AsciiUpper4(uint64_t X) {
-    constexpr uint64_t kLow15 = 0x7FFF7FFF7FFF7FFFULL;
-    constexpr uint64_t kTops = 0x8000800080008000ULL;
-    const uint64_t y = X & kLow15;
-    const uint64_t fromA = y + 0x7F9F7F9F7F9F7F9FULL;  // top bit: lane >= 'a'
-    const uint64_t pastZ = y + 0x7F857F857F857F85ULL;  // top bit: lane > 'z'
-    return X - (((fromA & ~pastZ & ~X) & kTops) >> 10);
-  }
-  static uint32_t Hash(const TKey& Upper, size_t N) {
+  // The hash goes by the units with their bit 0x20 set, which a letter and
+  // its other case share; a keyword's unit and a unit of another text that
+  // agrees with it by that bit are told apart by the slot's exact test.
+  static constexpr uint64_t kCaseBits = 0x0020002000200020ULL;
+  static uint32_t Hash(const TKey& Raw, size_t N) {
     const uint64_t h =
-        (Upper.Head ^ (Upper.Tail * 0x9E3779B97F4A7C15ULL) ^ N) * 0xFF51AFD7ED558CCDULL;
+        ((Raw.Head | kCaseBits) ^ ((Raw.Tail | kCaseBits) * 0x9E3779B97F4A7C15ULL) ^ N) *
+        0xFF51AFD7ED558CCDULL;
     return static_cast<uint32_t>(h >> 32);
   }
   // LookupPacked of a text no slot holds that may still fold to a keyword.
   bool LookupSearched(WideStringView Text, int32_t& Packed) const;
 
-  // A keyword as a lookup reads it: its key in upper case, its length, the
-  // entry's packed code, and where its upper case lies in FWords (for the
-  // units between the key's).
+  // A keyword as a lookup reads it: its key in upper case and the lanes of
+  // the key that are letters (0x20 in each), its length, the entry's packed
+  // code, and where its upper case lies in FWords (for the units between
+  // the key's). A text's unit is the keyword's where it is that unit, or
+  // the unit with 0x20 added where that is a letter: as ASCII upper case
+  // folds it.
   struct TSlot {
     TKey Key;
+    TKey Letters;
     int32_t Packed;
     int16_t Entry;
     uint16_t WordAt;
@@ -111,17 +110,17 @@ class TKeywordHash {
   const TSlot* Slot(WideStringView Text, bool& Searched) const {
     const size_t n = Text.size();
     Searched = true;
-    if (!FUsable || n - 1 >= kLongest) return nullptr;
+    if (n - 1 >= FLongest) return nullptr;
     const char16_t* const t = Text.data();
     const TKey raw = RawKey(t, n);
-    const TKey upper{AsciiUpper4(raw.Head), AsciiUpper4(raw.Tail)};
     const int16_t* const index = FIndex.data();
     const TSlot* const slots = FSlots.data();
-    for (size_t at = Hash(upper, n) & FMask;; at = (at + 1) & FMask) {
+    for (size_t at = Hash(raw, n) & FMask;; at = (at + 1) & FMask) {
       const int16_t i = index[at];
       if (i < 0) break;
       const TSlot& slot = slots[i];
-      if (slot.Length == n && slot.Key.Head == upper.Head && slot.Key.Tail == upper.Tail &&
+      if (slot.Length == n && ((raw.Head ^ slot.Key.Head) & ~slot.Letters.Head) == 0 &&
+          ((raw.Tail ^ slot.Key.Tail) & ~slot.Letters.Tail) == 0 &&
           (n <= 8 || MiddleAgrees(t, n, slot))) [[likely]] {
         Searched = false;
         return &slot;
@@ -129,8 +128,10 @@ class TKeywordHash {
     }
     // No keyword's ASCII upper case: only a text with a unit above U+007F
     // may still fold to one.
+    // Four units to a step between the key's, the last step overlapping
+    // the tail's.
     uint64_t units = raw.Head | raw.Tail;
-    for (size_t i = 4; i + 4 < n; ++i) units |= t[i];
+    for (size_t i = 4; i + 4 < n; i += 4) units |= Load4(t + i);
     Searched = (units & 0xFF80FF80FF80FF80ULL) != 0;
     return nullptr;
   }
@@ -154,7 +155,8 @@ class TKeywordHash {
   std::vector<int16_t> FIndex;
   size_t FMask = 0;
   std::vector<char16_t> FWords;
-  bool FUsable = true;
+  // kLongest, 0 when the table cannot be hashed (every text is searched).
+  size_t FLongest = kLongest;
 };
 
 // An operator text a dialect delivers with a code and type of its own.
