@@ -28,36 +28,54 @@ bool SearchKeywordTable(std::span<const TLexKeyword> Table, WideStringView Text,
   return false;
 }
 
+namespace {
+// 0x20 in each lane of Key that is an upper-case letter.
+uint64_t LetterLanes(uint64_t Key) {
+  uint64_t letters = 0;
+  for (int lane = 0; lane < 4; ++lane) {
+    const auto c = static_cast<char16_t>(Key >> (16 * lane));
+    if (c >= u'A' && c <= u'Z') letters |= uint64_t{0x20} << (16 * lane);
+  }
+  return letters;
+}
+}  // namespace
+
 TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
   size_t slots = 64;
   while (slots < Table.size() * 3) slots *= 2;
   FMask = slots - 1;
-  FSlots.assign(slots, TSlot{0, -1, 0});
+  FIndex.assign(slots, -1);
   std::vector<uint16_t> wordAt(Table.size());
   for (size_t e = 0; e < Table.size(); ++e) {
     char16_t upper[kLongest];
     const WideStringView word = Table[e].Word;
     if (word.empty() || !Upper(word, upper) || Table.size() > INT16_MAX ||
-        FWords.size() + word.size() + 1 > UINT16_MAX) {
-      FUsable = false;
+        FWords.size() + word.size() > UINT16_MAX) {
+      FLongest = 0;
       return;
     }
     wordAt[e] = static_cast<uint16_t>(FWords.size());
-    FWords.push_back(static_cast<char16_t>(word.size()));
     FWords.insert(FWords.end(), upper, upper + word.size());
   }
   for (size_t e = 0; e < Table.size(); ++e) {
-    const WideStringView word(FWords.data() + wordAt[e] + 1, Table[e].Word.size());
-    size_t i = Hash(word.data(), word.size()) & FMask;
-    while (FSlots[i].Entry >= 0 &&
-           WideStringView(FWords.data() + FSlots[i].WordAt + 1, FWords[FSlots[i].WordAt]) != word) {
+    const size_t n = Table[e].Word.size();
+    const WideStringView word(FWords.data() + wordAt[e], n);
+    const TKey key = RawKey(word.data(), n);
+    size_t i = Hash(key, n) & FMask;
+    while (FIndex[i] >= 0) {
+      const TSlot& slot = FSlots[static_cast<size_t>(FIndex[i])];
+      if (WideStringView(FWords.data() + slot.WordAt, slot.Length) == word) break;
       i = (i + 1) & FMask;
     }
-    // The entry the search answers for this word, should two entries fold alike.
+    // The entry the search answers for this word, should two entries fold
+    // alike: the first of them takes the slot.
     size_t found = 0;
-    if (SearchKeywordTable(Table, Table[e].Word, found)) {
+    if (FIndex[i] < 0 && SearchKeywordTable(Table, Table[e].Word, found)) {
       const TLexKeyword& k = Table[found];
-      FSlots[i] = TSlot{k.Code * 1000 + k.Kind, static_cast<int16_t>(found), wordAt[e]};
+      FIndex[i] = static_cast<int16_t>(FSlots.size());
+      FSlots.push_back(TSlot{key, {LetterLanes(key.Head), LetterLanes(key.Tail)},
+                             k.Code * 1000 + k.Kind, static_cast<int16_t>(found), wordAt[e],
+                             static_cast<uint32_t>(n)});
     }
   }
 }

@@ -4,6 +4,7 @@
 // the end of the input inside an open literal.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -48,27 +49,60 @@ class TKeywordHash {
   static constexpr size_t kLongest = 32;
   // The ASCII upper case of Text into Out; false when Text is too long or not ASCII.
   static bool Upper(WideStringView Text, char16_t* Out);
-  static char16_t AsciiUpper(char16_t C) {
-    return static_cast<char16_t>(C - u'a') < 26 ? static_cast<char16_t>(C - 32) : C;
+
+  // A word is looked up by its first four and its last four units, read a
+  // word of four at a time (the same four twice for a word of four or
+  // fewer, those then padded with 0): that decides nearly every word of a
+  // script, keyword or not, with no loop over its characters; only a word
+  // of more than eight units has units between them, compared one by one
+  // where the rest agrees.
+  struct TKey {
+    uint64_t Head, Tail;
+  };
+  static uint64_t Load4(const char16_t* At) {
+    uint64_t four;
+    std::memcpy(&four, At, sizeof four);
+    return four;
   }
-  // A hash of a word's length and of three of its characters in ASCII upper
-  // case: a text and the keyword it folds to hash alike, and reading three
-  // characters costs a word of any length the same.
-  static uint32_t Hash(const char16_t* Word, size_t N) {
-    uint32_t h = (2166136261u ^ static_cast<uint32_t>(N)) * 16777619u;
-    h = (h ^ AsciiUpper(Word[0])) * 16777619u;
-    h = (h ^ AsciiUpper(Word[N / 2])) * 16777619u;
-    return (h ^ AsciiUpper(Word[N - 1])) * 16777619u;
+  // The units of Word in lanes of 16 bits, the first lowest (as they lie in
+  // memory on a little-endian machine, where Load4 reads them as such).
+  static TKey RawKey(const char16_t* Word, size_t N) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (N >= 4) return {Load4(Word), Load4(Word + N - 4)};
+    }
+    uint64_t head = 0;
+    for (size_t i = 0; i < N && i < 4; ++i) head |= uint64_t{Word[i]} << (16 * i);
+    if (N <= 4) return {head, head};
+    uint64_t tail = 0;
+    for (size_t i = 0; i < 4; ++i) tail |= uint64_t{Word[N - 4 + i]} << (16 * i);
+    return {head, tail};
+  }
+  // The hash goes by the units with their bit 0x20 set, which a letter and
+  // its other case share; a keyword's unit and a unit of another text that
+  // agrees with it by that bit are told apart by the slot's exact test.
+  static constexpr uint64_t kCaseBits = 0x0020002000200020ULL;
+  static uint32_t Hash(const TKey& Raw, size_t N) {
+    const uint64_t h =
+        ((Raw.Head | kCaseBits) ^ ((Raw.Tail | kCaseBits) * 0x9E3779B97F4A7C15ULL) ^ N) *
+        0xFF51AFD7ED558CCDULL;
+    return static_cast<uint32_t>(h >> 32);
   }
   // LookupPacked of a text no slot holds that may still fold to a keyword.
   bool LookupSearched(WideStringView Text, int32_t& Packed) const;
 
-  // A slot of the table, all a lookup reads: the entry's packed code, and
-  // where its upper case lies in FWords, behind its length.
+  // A keyword as a lookup reads it: its key in upper case and the lanes of
+  // the key that are letters (0x20 in each), its length, the entry's packed
+  // code, and where its upper case lies in FWords (for the units between
+  // the key's). A text's unit is the keyword's where it is that unit, or
+  // the unit with 0x20 added where that is a letter: as ASCII upper case
+  // folds it.
   struct TSlot {
+    TKey Key;
+    TKey Letters;
     int32_t Packed;
-    int16_t Entry;  // -1 free
+    int16_t Entry;
     uint16_t WordAt;
+    uint32_t Length;
   };
   // The slot of the keyword whose ASCII upper case Text's is; nil when there
   // is none, Searched then telling whether Text may still fold to a keyword
@@ -76,43 +110,53 @@ class TKeywordHash {
   const TSlot* Slot(WideStringView Text, bool& Searched) const {
     const size_t n = Text.size();
     Searched = true;
-    if (!FUsable || n - 1 >= kLongest) return nullptr;
+    if (n - 1 >= FLongest) return nullptr;
     const char16_t* const t = Text.data();
+    const TKey raw = RawKey(t, n);
+    const int16_t* const index = FIndex.data();
     const TSlot* const slots = FSlots.data();
-    const char16_t* const words = FWords.data();
-    for (size_t at = Hash(t, n) & FMask;; at = (at + 1) & FMask) {
-      const TSlot& slot = slots[at];
-      if (slot.Entry < 0) break;
-      // The length first: most slots a word meets hold one of another length.
-      const char16_t* const word = words + slot.WordAt + 1;
-      if (word[-1] != n) continue;
-      size_t i = 0;
-      while (i < n && AsciiUpper(t[i]) == word[i]) ++i;
-      if (i == n) {
+    for (size_t at = Hash(raw, n) & FMask;; at = (at + 1) & FMask) {
+      const int16_t i = index[at];
+      if (i < 0) break;
+      const TSlot& slot = slots[i];
+      if (slot.Length == n && ((raw.Head ^ slot.Key.Head) & ~slot.Letters.Head) == 0 &&
+          ((raw.Tail ^ slot.Key.Tail) & ~slot.Letters.Tail) == 0 &&
+          (n <= 8 || MiddleAgrees(t, n, slot))) [[likely]] {
         Searched = false;
         return &slot;
       }
     }
     // No keyword's ASCII upper case: only a text with a unit above U+007F
     // may still fold to one.
-    // Most names that are no keyword come here: four units to a step.
-    uint64_t units = 0;
-    size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-      uint64_t four;
-      std::memcpy(&four, t + i, sizeof four);
-      units |= four;
-    }
-    for (; i < n; ++i) units |= t[i];
+    // Four units to a step between the key's, the last step overlapping
+    // the tail's.
+    uint64_t units = raw.Head | raw.Tail;
+    for (size_t i = 4; i + 4 < n; i += 4) units |= Load4(t + i);
     Searched = (units & 0xFF80FF80FF80FF80ULL) != 0;
     return nullptr;
   }
+  // The units between the key's of a text of more than eight.
+  bool MiddleAgrees(const char16_t* Text, size_t N, const TSlot& Slot) const {
+    const char16_t* const word = FWords.data() + Slot.WordAt;
+    for (size_t i = 4; i + 4 < N; ++i) {
+      const char16_t c = Text[i];
+      if ((static_cast<char16_t>(c - u'a') < 26 ? static_cast<char16_t>(c - 32) : c) != word[i]) {
+        return false;
+      }
+    }
+    return true;
+  }
 
   std::span<const TLexKeyword> FTable;
-  std::vector<TSlot> FSlots;  // by hash
+  // The keywords' slots, and which of them each hash finds (-1 for none):
+  // the index stays small, so the miss of a name that is no keyword seldom
+  // waits for memory.
+  std::vector<TSlot> FSlots;
+  std::vector<int16_t> FIndex;
   size_t FMask = 0;
   std::vector<char16_t> FWords;
-  bool FUsable = true;
+  // kLongest, 0 when the table cannot be hashed (every text is searched).
+  size_t FLongest = kLongest;
 };
 
 // An operator text a dialect delivers with a code and type of its own.

@@ -88,6 +88,7 @@ void TLzCustomLexer::SetInputStream(TMemoryStream* Stream) {
 void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
   // The line in hand is read from the script only while it is shared.
   CopyUncopied();
+  FInPlaceAgain = false;
   FSharedWith = nullptr;
   FSharedText = nullptr;
   FSharedLength = 0;
@@ -115,6 +116,7 @@ void TLzCustomLexer::Reset() {
   FUncopied = 0;
   FDecided.clear();
   StartState = 0;
+  FInPlaceAgain = false;
   FAtLineStart = 1;
   FLastChar = 0;
   FTextLength = 0;
@@ -398,6 +400,7 @@ bool TLzCustomLexer::DefaultAction() {
 }
 
 void TLzCustomLexer::QueueDecidedToken(int32_t Length, int32_t Code) {
+  FInPlaceAgain = false;
   if (Length > 0) FDecided.push_back({Length, Code});
 }
 
@@ -495,6 +498,7 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
   } else {
     Token->SetTokenText(text);
   }
+  FInPlaceAgain = true;
   return text;
 }
 
@@ -507,6 +511,7 @@ size_t TLzCustomLexer::ReadOffset() const {
 
 void TLzCustomLexer::ContinueAt(size_t Offset, WideChar LastChar) {
   if (FInput == nullptr) return;
+  FInPlaceAgain = false;
   FPushback.clear();
   FUncopied = 0;
   FInput->Seek(static_cast<int64_t>(Offset + 1) * 2);
@@ -547,6 +552,7 @@ LZ_LEXER_HOT int32_t TLzCustomLexer::ScanWith(const TLexTables& T, const TDirect
     FDenseFor = &T;
   }
   if (!DirectScan) Direct = nullptr;
+  FInPlaceAgain = false;
   while (true) {
     // Every scan notes whether the direct scan took it, as it returns.
     if (!FDecided.empty() && TakeDecidedToken()) {

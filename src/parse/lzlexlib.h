@@ -316,7 +316,10 @@ class TLzCustomLexer : public TLzComponent {
     FDone = true;
   }
   void ReturnChar(WideChar Ch) { ReturnToken(Ch); }
-  void SetStartState(int32_t S) { StartState = S; }
+  void SetStartState(int32_t S) {
+    StartState = S;
+    FInPlaceAgain = false;
+  }
   int32_t GetStartState() const { return StartState; }
   WideString GetTokenText() const;
   bool AtEndOfInput() const;
@@ -474,6 +477,12 @@ class TLzCustomLexer : public TLzComponent {
   // The last scan (ScanWith) was the direct scan's, whose text is the
   // input's characters up to CharPos as they stand.
   bool FScannedAsIs = false;
+  // The last token was read in place (TakeInPlace, BreaksInPlace) and
+  // nothing has scanned or changed the condition since: what let that read
+  // try the direct scan (no decided token, a plain condition) holds for the
+  // next one too, which then need not ask DirectScanAhead again. Most tokens
+  // of a script follow one read in place.
+  bool FInPlaceAgain = false;
   std::unique_ptr<TTntStringList> FWordList1, FWordList2;
 
   int32_t FAtLineStart = 0;
@@ -560,7 +569,8 @@ inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int3
 template <bool Breaks>
 inline const WideChar* TLzCustomLexer::InPlaceAhead(const TDirectScanRules& R, size_t& N) {
   assert(SharesInputForLoop());
-  if (!DirectScanAhead(R)) return nullptr;
+  assert(!FInPlaceAgain || DirectScanAhead(R));
+  if (!FInPlaceAgain && !DirectScanAhead(R)) return nullptr;
   // The pushback and the uncopied rest hold the rest of the line in hand,
   // which are the script's characters from CharPos + 1 on: every character
   // given back was read from there. Only its length is needed.
@@ -608,6 +618,7 @@ inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Le
     StampPosition(Token);
     Token->SetTokenText(text);
   }
+  FInPlaceAgain = true;
   return text;
 }
 

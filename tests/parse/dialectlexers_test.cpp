@@ -704,6 +704,35 @@ TYPED_TEST(LexerTest, EveryKeywordIsFoundInAnyCase) {
   }
 }
 
+// The lookup decides most words by their first and last four units at once:
+// a word that differs from a keyword in one unit anywhere (also by the bit
+// that tells a letter's case, where the unit is no letter), or is one unit
+// shorter or longer, answers what a search of the table answers.
+TYPED_TEST(LexerTest, NearKeywordsAnswerAsTheTableSearch) {
+  const auto table = TestFixture::Traits::Keywords();
+  const auto check = [&table](const std::u16string& text) {
+    int32_t packed = 0, expected = 0;
+    const bool found = LookupPackedKeyword(table, text, expected);
+    ASSERT_EQ(TypeParam::LookupKeyword(text, packed), found) << WideToUtf8(text);
+    if (found) {
+      EXPECT_EQ(packed, expected) << WideToUtf8(text);
+    }
+  };
+  for (const auto& k : table) {
+    const std::u16string word(k.Word);
+    for (size_t i = 0; i < word.size(); ++i) {
+      for (const char16_t other : {static_cast<char16_t>(word[i] ^ 0x20), u'#', u'\u00C9'}) {
+        std::u16string changed = WideLowerCase(word);
+        changed[i] = other;
+        check(changed);
+      }
+    }
+    check(word.substr(0, word.size() - 1));
+    check(word + u"S");
+    check(u"X" + word);
+  }
+}
+
 // Long runs split into many tokens are read once, not again for every token.
 TYPED_TEST(LexerTest, LongRunsSplitIntoTheirTokens) {
   for (const TRunCase& c : TestFixture::Traits::LongRuns()) {
