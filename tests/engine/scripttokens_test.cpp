@@ -327,7 +327,10 @@ TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
 // one: names with "#", "$" and "@", system variables, bracketed and braced
 // names, labels and the ";" of a numbered procedure, the outer-join and
 // shift operators, Access's date literals, GO, and the signs the direct scan
-// leaves to the rules.
+// leaves to the rules. SQL Server also reads variables, strings and
+// bracketed names in place: beside them the variables that a run of
+// operator characters takes, and the literals with a doubled closer, a
+// backslash, a break or another literal's opener inside.
 TEST(ScriptTokens, MssqlAndAccessTokensReadInPlaceAgreeWithTheLexers) {
   FmtOpt()->SetDefaults();
   // clang-format off
@@ -340,7 +343,10 @@ TEST(ScriptTokens, MssqlAndAccessTokensReadInPlaceAgreeWithTheLexers) {
       u"GO", u"go\r\n", u"BEGIN", u"/", u";", u",", u".",
       u"veryveryveryveryveryveryverylongname_overthirtytwo", u" ", u"\t", u"\r\n", u"\n",
       u"\r", u"-- c\r\n", u"/* c */", u"/* a /* b */ c */", u"/* open", u"'open", u"[open",
-      u"\u00e9", u"\u20ac"};
+      u"\u00e9", u"\u20ac", u"@v=1", u"@#", u"@@", u"@#a", u"@a#$", u"@x:", u"@1", u"@\u00e9",
+      u"@@ROWCOUNT;", u"'a\\b'", u"'\\''", u"'x'''", u"'a'b'", u"'a\rb'", u"'N'", u"'--'",
+      u"'[x]'", u"[a b]", u"[]", u"[a'b]", u"[--x]", u"[/*]", u"[N'x]", u"[a\rb]", u"['q']",
+      u"[[x]", std::u16string(u"'a\0b'", 5), std::u16string(u"[a\0b]", 5)};
   // clang-format on
   for (const TDbVendor vendor : {DbVMssql, DbVAccess}) {
     SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));

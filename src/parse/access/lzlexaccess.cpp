@@ -85,7 +85,8 @@ int32_t TLzLexerMsaccess::GetNextToken(TSourceToken* Token) {
   return NextClassifiedToken(Token, kRules);
 }
 
-int32_t TLzLexerMsaccess::FillToken(TSourceToken* Token) {
+// Flattened: the scan of a token and its classifying are one frame.
+[[gnu::flatten]] int32_t TLzLexerMsaccess::FillToken(TSourceToken* Token) {
   return FillClassified(Token, kRules, kDirect, *FKeywords);
 }
 

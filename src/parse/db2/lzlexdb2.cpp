@@ -83,7 +83,8 @@ int32_t TLzLexerdb2::GetNextToken(TSourceToken* Token) {
   return NextClassifiedToken(Token, kRules);
 }
 
-int32_t TLzLexerdb2::FillToken(TSourceToken* Token) {
+// Flattened: the scan of a token and its classifying are one frame.
+[[gnu::flatten]] int32_t TLzLexerdb2::FillToken(TSourceToken* Token) {
   return FillClassified(Token, kRules, kDirect, *FKeywords);
 }
 
