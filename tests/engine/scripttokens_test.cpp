@@ -304,7 +304,9 @@ TEST(ScriptTokens, TokensReadInPlaceAgreeWithTheLexers) {
 // The MySQL and DB2 lexers read the tokens of their direct scan in place
 // too: names with their own characters, labels, words that fold to a keyword
 // only beyond ASCII, the delimiters and line continuation, numbers and the
-// signs the direct scan leaves to the rules.
+// signs the direct scan leaves to the rules. MySQL also reads strings and
+// back-quoted names in place: beside them the ones with a doubled closer, a
+// backslash, a break or a character 0 inside.
 TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
   FmtOpt()->SetDefaults();
   // clang-format off
@@ -314,7 +316,10 @@ TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
       u"\"Q\"", u"`b`", u"[q]", u"?", u":=", u"..", u"->", u"<>", u"<=", u"!=", u"a >b", u"1.5",
       u"12", u"1e3", u"1.", u"( + )", u"(+)", u"(*)", u"@", u"$", u"\\", u"/", u";", u",",
       u"veryveryveryveryveryveryverylongname_overthirtytwo", u" ", u"\t", u"\r\n", u"\n",
-      u"\r", u"-- c\r\n", u"# c\n", u"/* c */", u"/* open", u"'open", u"\u00e9", u"\u20ac"};
+      u"\r", u"-- c\r\n", u"# c\n", u"/* c */", u"/* open", u"'open", u"\u00e9", u"\u20ac",
+      u"''", u"'x'''", u"'a'b'", u"'a\\b'", u"'a\rb'", u"'#'", u"'`'", u"`a b`", u"``",
+      u"`a``b`", u"`a'b`", u"`a\rb`", u"`open", std::u16string(u"'a\0b'", 5),
+      std::u16string(u"`a\0b`", 5)};
   // clang-format on
   for (const TDbVendor vendor : {DbVMysql, DbVDB2}) {
     SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));
@@ -327,8 +332,8 @@ TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
 // one: names with "#", "$" and "@", system variables, bracketed and braced
 // names, labels and the ";" of a numbered procedure, the outer-join and
 // shift operators, Access's date literals, GO, and the signs the direct scan
-// leaves to the rules. SQL Server also reads variables, strings and
-// bracketed names in place: beside them the variables that a run of
+// leaves to the rules. Both also read strings and bracketed names in place,
+// SQL Server its variables too: beside them the variables that a run of
 // operator characters takes, and the literals with a doubled closer, a
 // backslash, a break or another literal's opener inside.
 TEST(ScriptTokens, MssqlAndAccessTokensReadInPlaceAgreeWithTheLexers) {
