@@ -304,9 +304,10 @@ TEST(ScriptTokens, TokensReadInPlaceAgreeWithTheLexers) {
 // The MySQL and DB2 lexers read the tokens of their direct scan in place
 // too: names with their own characters, labels, words that fold to a keyword
 // only beyond ASCII, the delimiters and line continuation, numbers and the
-// signs the direct scan leaves to the rules. MySQL also reads strings and
-// back-quoted names in place: beside them the ones with a doubled closer, a
-// backslash, a break or a character 0 inside.
+// signs the direct scan leaves to the rules. Both also read strings in
+// place, MySQL its back-quoted names too: beside them the ones with a
+// doubled closer, a backslash, a break, a character 0 or a string prefix
+// inside.
 TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
   FmtOpt()->SetDefaults();
   // clang-format off
@@ -319,7 +320,7 @@ TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
       u"\r", u"-- c\r\n", u"# c\n", u"/* c */", u"/* open", u"'open", u"\u00e9", u"\u20ac",
       u"''", u"'x'''", u"'a'b'", u"'a\\b'", u"'a\rb'", u"'#'", u"'`'", u"`a b`", u"``",
       u"`a``b`", u"`a'b`", u"`a\rb`", u"`open", std::u16string(u"'a\0b'", 5),
-      std::u16string(u"`a\0b`", 5)};
+      std::u16string(u"`a\0b`", 5), u"'G'", u"'x G '", u"'n''", u"'X'"};
   // clang-format on
   for (const TDbVendor vendor : {DbVMysql, DbVDB2}) {
     SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));
