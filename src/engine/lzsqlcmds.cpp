@@ -42,6 +42,18 @@ TSqlStatementType TLzSqlCmds::MatchCmd(const TSourceToken* Token, const TLzSqlCm
   // The deepest place any row has matched in this scan: 1 the first keyword,
   // k + 1 the word k.
   int32_t reached = 0;
+  // The solid tokens after Token, looked up once for every row of the group
+  // (a CREATE group holds a score of rows): solid[k] is the k-th, found
+  // through solid[known] the last one looked up, nil once none follows.
+  const TSourceToken* solid[7] = {Token};
+  int32_t known = 0;
+  const auto solidAt = [&solid, &known](int32_t k) {
+    while (known < k && solid[known] != nullptr) {
+      solid[known + 1] = NextSolidToken(solid[known]);
+      ++known;
+    }
+    return k <= known ? solid[k] : nullptr;
+  };
   for (int32_t r = 0; r < Count; ++r) {
     const TLzSqlCmd& row = Rows[r];
     if (row.TokenCode != code) {
@@ -49,7 +61,6 @@ TSqlStatementType TLzSqlCmds::MatchCmd(const TSourceToken* Token, const TLzSqlCm
       continue;
     }
     reached = std::max(reached, 1);
-    const TSourceToken* previous = Token;
     bool rowFailed = false;
     for (int32_t k = 1; k <= 6; ++k) {
       const WideStringView word = row.Words[static_cast<size_t>(k - 1)];
@@ -57,7 +68,7 @@ TSqlStatementType TLzSqlCmds::MatchCmd(const TSourceToken* Token, const TLzSqlCm
         result = row.SqlStatementType;
         if (word.empty()) return result;
       }
-      const TSourceToken* next = NextSolidToken(previous);
+      const TSourceToken* next = solidAt(k);
       if (next == nullptr) return result;
       const bool matches = (word == kAnyWord && reached == k) ||
                            (word != kOpenWord && SameTextInvariant(next->TokenText, word));
@@ -67,7 +78,6 @@ TSqlStatementType TLzSqlCmds::MatchCmd(const TSourceToken* Token, const TLzSqlCm
         break;
       }
       reached = std::max(reached, k + 1);
-      previous = next;
     }
     if (!rowFailed) return row.SqlStatementType;  // all six words matched
   }

@@ -253,18 +253,44 @@ class TLzDialectLexer : public TLzCustomLexer {
   // come new from that list: a token of the direct scan by Direct (its
   // names looked up in Keywords, as Direct's keyword search does) is read in
   // place in the script, without a copy of its text in the lexer. Inline, so
-  // that a dialect's loop entry makes it one call.
+  // that a dialect's loop entry makes it one call. More reads in place what
+  // the direct scan leaves and the dialect's automaton would take alike
+  // (strings, variables): More(P, N, Raw, State) answers the length of such
+  // a token at P[0] of the N characters in sight, 0 for none, with its
+  // packed code and the start condition the scan leaves (-1: unchanged).
+  struct TNoMoreInPlace {
+    size_t operator()(const WideChar*, size_t, int32_t&, int32_t&) const { return 0; }
+  };
+  template <class TMore = TNoMoreInPlace>
   int32_t FillClassified(TSourceToken* Token, const TDialectTokenRules& Rules,
-                         const TDirectScanRules& Direct, const TKeywordHash& Keywords) {
+                         const TDirectScanRules& Direct, const TKeywordHash& Keywords,
+                         const TMore& More = {}) {
     size_t n = 0;
-    if (const WideChar* p = InPlaceAhead(Direct, n)) {
+    if (const WideChar* p = InPlaceAhead<true>(Direct, n)) {
+      // A line break ends nearly every line: through the automaton's scan
+      // it cost as much as the rest of its line.
+      if ((Direct.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) {
+        // Classify's line break, set here so that Classify stays inline in
+        // the one call below.
+        Token->TokenCode = kTcLineBreak;
+        BreaksInPlace(Direct, Token);
+        Token->TokenType = ttLineBreak;
+        if (Rules.LexClasses) Token->LexClass = 2;
+        return kTcLineBreak;
+      }
       int32_t raw = 0;
       bool name = false;
       // The script ends with a character 0 (see InPlaceAhead).
-      const size_t length = lex_detail::DirectLength<true>(
+      size_t length = lex_detail::DirectLength<true>(
           Direct, [p](size_t k) { return p[k]; }, n, raw, name);
       if (length != 0) {
         if (name && !Keywords.LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
+      } else {
+        int32_t state = -1;
+        length = More(p, n, raw, state);
+        if (state >= 0) SetStartState(state);
+      }
+      if (length != 0) {
         int32_t code = 0, kind = 0;
         const WideStringView text = TakeInPlace(Token, length, raw, code, kind);
         return Classify(Token, code, kind, text, Rules, true);

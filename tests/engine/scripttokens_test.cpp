@@ -304,7 +304,10 @@ TEST(ScriptTokens, TokensReadInPlaceAgreeWithTheLexers) {
 // The MySQL and DB2 lexers read the tokens of their direct scan in place
 // too: names with their own characters, labels, words that fold to a keyword
 // only beyond ASCII, the delimiters and line continuation, numbers and the
-// signs the direct scan leaves to the rules.
+// signs the direct scan leaves to the rules. Both also read strings in
+// place, MySQL its back-quoted names too: beside them the ones with a
+// doubled closer, a backslash, a break, a character 0 or a string prefix
+// inside.
 TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
   FmtOpt()->SetDefaults();
   // clang-format off
@@ -314,7 +317,10 @@ TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
       u"\"Q\"", u"`b`", u"[q]", u"?", u":=", u"..", u"->", u"<>", u"<=", u"!=", u"a >b", u"1.5",
       u"12", u"1e3", u"1.", u"( + )", u"(+)", u"(*)", u"@", u"$", u"\\", u"/", u";", u",",
       u"veryveryveryveryveryveryverylongname_overthirtytwo", u" ", u"\t", u"\r\n", u"\n",
-      u"\r", u"-- c\r\n", u"# c\n", u"/* c */", u"/* open", u"'open", u"\u00e9", u"\u20ac"};
+      u"\r", u"-- c\r\n", u"# c\n", u"/* c */", u"/* open", u"'open", u"\u00e9", u"\u20ac",
+      u"''", u"'x'''", u"'a'b'", u"'a\\b'", u"'a\rb'", u"'#'", u"'`'", u"`a b`", u"``",
+      u"`a``b`", u"`a'b`", u"`a\rb`", u"`open", std::u16string(u"'a\0b'", 5),
+      std::u16string(u"`a\0b`", 5), u"'G'", u"'x G '", u"'n''", u"'X'"};
   // clang-format on
   for (const TDbVendor vendor : {DbVMysql, DbVDB2}) {
     SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));
@@ -327,7 +333,10 @@ TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
 // one: names with "#", "$" and "@", system variables, bracketed and braced
 // names, labels and the ";" of a numbered procedure, the outer-join and
 // shift operators, Access's date literals, GO, and the signs the direct scan
-// leaves to the rules.
+// leaves to the rules. Both also read strings and bracketed names in place,
+// SQL Server its variables too: beside them the variables that a run of
+// operator characters takes, and the literals with a doubled closer, a
+// backslash, a break or another literal's opener inside.
 TEST(ScriptTokens, MssqlAndAccessTokensReadInPlaceAgreeWithTheLexers) {
   FmtOpt()->SetDefaults();
   // clang-format off
@@ -340,7 +349,10 @@ TEST(ScriptTokens, MssqlAndAccessTokensReadInPlaceAgreeWithTheLexers) {
       u"GO", u"go\r\n", u"BEGIN", u"/", u";", u",", u".",
       u"veryveryveryveryveryveryverylongname_overthirtytwo", u" ", u"\t", u"\r\n", u"\n",
       u"\r", u"-- c\r\n", u"/* c */", u"/* a /* b */ c */", u"/* open", u"'open", u"[open",
-      u"\u00e9", u"\u20ac"};
+      u"\u00e9", u"\u20ac", u"@v=1", u"@#", u"@@", u"@#a", u"@a#$", u"@x:", u"@1", u"@\u00e9",
+      u"@@ROWCOUNT;", u"'a\\b'", u"'\\''", u"'x'''", u"'a'b'", u"'a\rb'", u"'N'", u"'--'",
+      u"'[x]'", u"[a b]", u"[]", u"[a'b]", u"[--x]", u"[/*]", u"[N'x]", u"[a\rb]", u"['q']",
+      u"[[x]", std::u16string(u"'a\0b'", 5), std::u16string(u"[a\0b]", 5)};
   // clang-format on
   for (const TDbVendor vendor : {DbVMssql, DbVAccess}) {
     SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));

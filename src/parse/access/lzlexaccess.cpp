@@ -85,8 +85,38 @@ int32_t TLzLexerMsaccess::GetNextToken(TSourceToken* Token) {
   return NextClassifiedToken(Token, kRules);
 }
 
-int32_t TLzLexerMsaccess::FillToken(TSourceToken* Token) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords);
+namespace {
+
+// The strings and bracketed names the direct scan leaves to the automaton,
+// read in place where its rules give the same token: closed on their line,
+// a string with no doubled quote, and neither with a backslash or character
+// 0 inside, the character after them in sight. A literal leaves the
+// condition its close returns to.
+struct TAccessInPlace {
+  size_t operator()(const WideChar* P, size_t N, int32_t& Raw, int32_t& State) const {
+    const WideChar first = P[0];
+    if (first != u'\'' && first != u'[') return 0;
+    const WideChar close = first == u'[' ? u']' : first;
+    size_t k = 1;
+    while (k < N) {
+      const WideChar c = P[k];
+      if (c == close || c == u'\\' || c == u'\r' || c == u'\n' || c == 0) break;
+      ++k;
+    }
+    if (k + 1 >= N || P[k] != close) return 0;
+    // "''" goes on with the string; "]" ends a name whatever follows.
+    if (close == u'\'' && P[k + 1] == close) return 0;
+    Raw = close == u'\'' ? kTcString : kTcIdentifier;
+    State = XNORMAL;
+    return k + 1;
+  }
+};
+
+}  // namespace
+
+// Flattened: the scan of a token and its classifying are one frame.
+[[gnu::flatten]] int32_t TLzLexerMsaccess::FillToken(TSourceToken* Token) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords, TAccessInPlace{});
 }
 
 }  // namespace lz

@@ -83,8 +83,33 @@ int32_t TLzLexerdb2::GetNextToken(TSourceToken* Token) {
   return NextClassifiedToken(Token, kRules);
 }
 
-int32_t TLzLexerdb2::FillToken(TSourceToken* Token) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords);
+namespace {
+
+// The strings the direct scan leaves to the automaton, read in place where
+// its rules give the same token: closed on their line, with no doubled
+// quote, backslash or character 0 inside, the character after them in
+// sight. A string leaves the condition its close returns to.
+struct TDb2InPlace {
+  size_t operator()(const WideChar* P, size_t N, int32_t& Raw, int32_t& State) const {
+    if (P[0] != u'\'') return 0;
+    size_t k = 1;
+    while (k < N) {
+      const WideChar c = P[k];
+      if (c == u'\'' || c == u'\\' || c == u'\r' || c == u'\n' || c == 0) break;
+      ++k;
+    }
+    if (k + 1 >= N || P[k] != u'\'' || P[k + 1] == u'\'') return 0;
+    Raw = kTcString;
+    State = XCODE;
+    return k + 1;
+  }
+};
+
+}  // namespace
+
+// Flattened: the scan of a token and its classifying are one frame.
+[[gnu::flatten]] int32_t TLzLexerdb2::FillToken(TSourceToken* Token) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords, TDb2InPlace{});
 }
 
 int32_t TLzLexerdb2::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {

@@ -142,8 +142,64 @@ int32_t TLzLexerMssql::GetNextToken(TSourceToken* Token) {
   return NextClassifiedToken(Token, kRules);
 }
 
-int32_t TLzLexerMssql::FillToken(TSourceToken* Token) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords);
+namespace {
+
+// The classes of lzlexmssql.l: OPS and IDCHAR (every unit above U+00FF is
+// of the class of U+00FF there).
+constexpr bool IsOpsChar(WideChar c) {
+  return c < 0x80 && WideStringView(u"!#$%&*+-./:<=>?@^`|").find(c) != WideStringView::npos;
+}
+constexpr bool IsIdChar(WideChar c) {
+  return c >= 0x80 || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+         (c >= u'0' && c <= u'9') || c == u'_' || c == u'#' || c == u'$' || c == u'@';
+}
+
+// The variables, strings and bracketed names of a batch, which the direct
+// scan leaves to the automaton, read in place where the automaton's rules
+// give the same token: a variable longer than the run of operator
+// characters at its "@" (which the earlier rule would take); a string or
+// bracketed name that closes on its line, with no doubled closing
+// character, backslash or character 0 inside and the character after it in
+// sight. A literal leaves the condition its close returns to.
+struct TMssqlInPlace {
+  size_t operator()(const WideChar* P, size_t N, int32_t& Raw, int32_t& State) const {
+    const WideChar first = P[0];
+    if (first == u'@') {
+      size_t ops = 1;
+      while (ops < N && IsOpsChar(P[ops])) ++ops;
+      size_t k = 1;
+      while (k < N && IsIdChar(P[k])) ++k;
+      if (k >= N || ops >= N || k <= ops) return 0;
+      int32_t code = 0;
+      Raw = TLzLexerMssql::LookupSystemVariable(WideStringView(P, k), code) ? code : kTcSqlVar;
+      return k;
+    }
+    WideChar close = 0;
+    if (first == u'\'') {
+      close = u'\'';
+    } else if (first == u'[') {
+      close = u']';
+    } else {
+      return 0;
+    }
+    size_t k = 1;
+    while (k < N) {
+      const WideChar c = P[k];
+      if (c == close || c == u'\\' || c == u'\r' || c == u'\n' || c == 0) break;
+      ++k;
+    }
+    if (k + 1 >= N || P[k] != close || P[k + 1] == close) return 0;
+    Raw = close == u'\'' ? kTcString : kTcIdentifier;
+    State = XCODE;
+    return k + 1;
+  }
+};
+
+}  // namespace
+
+// Flattened: the scan of a token and its classifying are one frame.
+[[gnu::flatten]] int32_t TLzLexerMssql::FillToken(TSourceToken* Token) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords, TMssqlInPlace{});
 }
 
 int32_t TLzLexerMssql::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {

@@ -83,8 +83,34 @@ int32_t TLzLexerMySQL::GetNextToken(TSourceToken* Token) {
   return NextClassifiedToken(Token, kRules);
 }
 
-int32_t TLzLexerMySQL::FillToken(TSourceToken* Token) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords);
+namespace {
+
+// The strings and back-quoted names the direct scan leaves to the
+// automaton, read in place where its rules give the same token: closed on
+// their line, with no doubled closing character, backslash or character 0
+// inside, and the character after them in sight. Only their own rules apply
+// inside them, and they end in the condition they started in.
+struct TMysqlInPlace {
+  size_t operator()(const WideChar* P, size_t N, int32_t& Raw, int32_t& /*State*/) const {
+    const WideChar close = P[0];
+    if (close != u'\'' && close != u'`') return 0;
+    size_t k = 1;
+    while (k < N) {
+      const WideChar c = P[k];
+      if (c == close || c == u'\\' || c == u'\r' || c == u'\n' || c == 0) break;
+      ++k;
+    }
+    if (k + 1 >= N || P[k] != close || P[k + 1] == close) return 0;
+    Raw = close == u'\'' ? kTcString : kTcIdentifier;
+    return k + 1;
+  }
+};
+
+}  // namespace
+
+// Flattened: the scan of a token and its classifying are one frame.
+[[gnu::flatten]] int32_t TLzLexerMySQL::FillToken(TSourceToken* Token) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords, TMysqlInPlace{});
 }
 
 }  // namespace lz
