@@ -752,7 +752,9 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
   EndLeafLayout(
       Node, NewLine, Indent, Shift, OffsetToken, settled,
       [field] {
-        if (field != nullptr) field->TLzField::AfterLayout();
+        // A field laid out here is of a name or a constant: its AfterLayout
+        // lines up its alias and nothing else, and most have none.
+        if (field != nullptr && field->AliasClause != nullptr) field->TLzField::AfterLayout();
       },
       knownStart, knownEnd);
 }
