@@ -746,8 +746,14 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
     // Entered below the node with the level just kept, without a search
     // for it that would also drop the level of the node's parent, which
     // the node's next sibling reads.
-    KeepLevel(name, Node, depth + 1, flags, own != nullptr);
-    settled = EndLeafLayout(name, false, 0, 0, offset, nullptr, [] {});
+    const TLzLayoutContext* named = KeepLevel(name, Node, depth + 1, flags, own != nullptr);
+    TSourceToken* nameStart = nullptr;
+    TSourceToken* nameEnd = nullptr;
+    if (named != nullptr && named->StartToken != nullptr && named->EndToken != nullptr) {
+      nameStart = named->StartToken;
+      nameEnd = named->EndToken;
+    }
+    settled = EndLeafLayout(name, false, 0, 0, offset, nullptr, [] {}, nameStart, nameEnd);
   }
   EndLeafLayout(
       Node, NewLine, Indent, Shift, OffsetToken, settled,
