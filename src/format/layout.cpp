@@ -341,7 +341,7 @@ namespace {
                                                                 bool Logged) {
   if (Logged) {
     // The entry may hold the node's token bounds already.
-    TLzLayoutContext& c = MakeLayoutContext(Node);
+    TLzLayoutContext& c = TheLayoutContexts->MakeLevel(Node);
     c.Parent = Parent;
     c.Depth = Depth;
     c.Flags = Flags;

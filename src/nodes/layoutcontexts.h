@@ -19,9 +19,14 @@ class TLzLayoutContexts {
     TLzLayoutContext& c = FTable.Make(Node);
     FLastNode = Node;
     FLast = &c;
-    // The entry made is written to: a level read from it is void.
-    if (Node == FLevelNode) FLevelNode = nullptr;
     return c;
+  }
+  // Make for the layout's entry of a node entered, whose depth and flags
+  // are written next: a level read from it is void. The bounds walk, which
+  // makes an entry for every node and writes only bounds, keeps no check.
+  TLzLayoutContext& MakeLevel(const TLz_Node* Node) {
+    if (Node == FLevelNode) FLevelNode = nullptr;
+    return Make(Node);
   }
   // The depth and flags of Parent's entry, false when it has none. A node's
   // children are entered one after the other, each making entries of its own
