@@ -257,6 +257,8 @@ TLzFmtOpt::TLzFmtOpt(TLzComponent* AOwner) : TLzComponent(AOwner) {
 
 TLzFmtOpt::~TLzFmtOpt() = default;
 
+std::unique_ptr<TLzFmtOpt> MakeFmtOpt() { return std::make_unique<TLzFmtOpt>(); }
+
 void TLzFmtOpt::SetDefaults() {
   static_cast<TLzFmtOptValues&>(*this) = TLzFmtOptValues();
   // The case of tables, columns, aliases, variables and prefixed names

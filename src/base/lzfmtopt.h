@@ -644,11 +644,16 @@ class TLzFmtOpt : public TLzComponent, public TLzFmtOptValues {
 #undef LZ_FMT_OPTION
 #undef LZ_CODE_TEMPLATES
 
+// Makes the options object: apart from FmtOpt, whose body must stay small
+// enough to go inline into every reader.
+[[gnu::cold, gnu::noinline]] std::unique_ptr<TLzFmtOpt> MakeFmtOpt();
+
 // The one options object of the process, created on first use and freed at exit.
 // Formatting reads it for nearly every token: inline, a read is the guard's
-// test and a load instead of a call.
-inline TLzFmtOpt* FmtOpt() {
-  static const std::unique_ptr<TLzFmtOpt> options = std::make_unique<TLzFmtOpt>();
+// test and a load instead of a call. Forced: with the object made inline,
+// large units (the layout's) kept it a call.
+[[gnu::always_inline]] inline TLzFmtOpt* FmtOpt() {
+  static const std::unique_ptr<TLzFmtOpt> options = MakeFmtOpt();
   return options.get();
 }
 

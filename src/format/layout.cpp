@@ -160,7 +160,8 @@ bool EditedSince(const TSourceTokenList* List, int32_t From, int32_t To, size_t 
 
 // Only a solid token is ever asked which node laid it out: a blank or a line
 // break is left without, and so without the room the answer would take.
-void Claim(TSourceToken* t, TLz_Node* node) {
+// Inline: it runs for nearly every node laid out.
+[[gnu::always_inline]] inline void Claim(TSourceToken* t, TLz_Node* node) {
   if (node != nullptr && !IsBlankOrBreak(t) && t->LayoutNode() == nullptr) {
     t->SetLayoutNode(node);
   }
@@ -332,42 +333,59 @@ inline void DropRuns(TRunStack& stack, size_t taken) {
 
 namespace {
 
+// Keeps Node's layout context: its parent, depth and flags. Answers the
+// entry where the edit log keeps it, which holds until the next is made.
+[[gnu::always_inline]] inline const TLzLayoutContext* KeepLevel(TLz_Node* Node, TLz_Node* Parent,
+                                                                int32_t Depth,
+                                                                const TLzLayoutFlags& Flags,
+                                                                bool Logged) {
+  if (Logged) {
+    // The entry may hold the node's token bounds already.
+    TLzLayoutContext& c = TheLayoutContexts->MakeLevel(Node);
+    c.Parent = Parent;
+    c.Depth = Depth;
+    c.Flags = Flags;
+    return &c;
+  }
+  TLzNodeFormat& f = Node->Format();
+  f.LayoutParent = Parent;
+  f.LayoutDepth = Depth;
+  f.LayoutFlags = Flags;
+  return nullptr;
+}
+
 // Layout's steps before the children's layout. Both halves are made
 // inline in Layout, the one caller, as they run for every node laid out.
-// The node's layout context: its parent, depth and flags. Answers the
-// entry where the edit log keeps it, which holds until the next is made.
+// The node's layout context, below its parent's (see KeepLevel); its depth
+// and flags are left in Depth and Flags for a child entered at once.
 [[gnu::always_inline]] inline const TLzLayoutContext* EnterLayout(TLz_Node* Node,
                                                                   TLz_Node* ALayoutParent,
-                                                                  int32_t ContextFlag) {
-  TLz_Node* parent = ALayoutParent;
+                                                                  int32_t ContextFlag,
+                                                                  int32_t& Depth,
+                                                                  TLzLayoutFlags& Flags) {
   int32_t depth = 1;
   TLzLayoutFlags flags;
   const bool logged = TheLayoutEditLogOpen;
   if (ALayoutParent != nullptr) {
     if (logged) {
-      if (const TLzLayoutContext* pc = FindLayoutContext(ALayoutParent)) {
-        depth = pc->Depth + 1;
-        flags = pc->Flags;
-      }
+      if (TheLayoutContexts->ReadLevel(ALayoutParent, depth, flags)) ++depth;
     } else if (const TLzNodeFormat* pf = ALayoutParent->FormatIfMade()) {
       depth = pf->LayoutDepth + 1;
       flags = pf->LayoutFlags;
     }
     if (ContextFlag > 0 && ContextFlag <= 79) flags.set(static_cast<size_t>(ContextFlag));
   }
-  if (logged) {
-    // The entry may hold the node's token bounds already.
-    TLzLayoutContext& c = MakeLayoutContext(Node);
-    c.Parent = parent;
-    c.Depth = depth;
-    c.Flags = flags;
-    return &c;
-  }
-  TLzNodeFormat& f = Node->Format();
-  f.LayoutParent = parent;
-  f.LayoutDepth = depth;
-  f.LayoutFlags = flags;
-  return nullptr;
+  Depth = depth;
+  Flags = flags;
+  return KeepLevel(Node, ALayoutParent, depth, flags, logged);
+}
+
+[[gnu::always_inline]] inline const TLzLayoutContext* EnterLayout(TLz_Node* Node,
+                                                                  TLz_Node* ALayoutParent,
+                                                                  int32_t ContextFlag) {
+  int32_t depth = 0;
+  TLzLayoutFlags flags;
+  return EnterLayout(Node, ALayoutParent, ContextFlag, depth, flags);
 }
 
 [[gnu::always_inline]] inline void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent,
@@ -710,7 +728,9 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
     auto* e = static_cast<TLzCustomExpression*>(Node);
     if (e->OpType == Expr_Attr) name = e->LeftOperand;
   }
-  const TLzLayoutContext* own = EnterLayout(Node, ALayoutParent, ContextFlag);
+  int32_t depth = 0;
+  TLzLayoutFlags flags;
+  const TLzLayoutContext* own = EnterLayout(Node, ALayoutParent, ContextFlag, depth, flags);
   TSourceToken* settled = nullptr;
   TSourceToken* knownStart = nullptr;
   TSourceToken* knownEnd = nullptr;
@@ -723,13 +743,24 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
     }
     TSourceToken* offset = nullptr;
     if (fromStart) offset = knownStart != nullptr ? knownStart : BaseStartToken(Node);
-    EnterLayout(name, Node, 0);
-    settled = EndLeafLayout(name, false, 0, 0, offset, nullptr, [] {});
+    // Entered below the node with the level just kept, without a search
+    // for it that would also drop the level of the node's parent, which
+    // the node's next sibling reads.
+    const TLzLayoutContext* named = KeepLevel(name, Node, depth + 1, flags, own != nullptr);
+    TSourceToken* nameStart = nullptr;
+    TSourceToken* nameEnd = nullptr;
+    if (named != nullptr && named->StartToken != nullptr && named->EndToken != nullptr) {
+      nameStart = named->StartToken;
+      nameEnd = named->EndToken;
+    }
+    settled = EndLeafLayout(name, false, 0, 0, offset, nullptr, [] {}, nameStart, nameEnd);
   }
   EndLeafLayout(
       Node, NewLine, Indent, Shift, OffsetToken, settled,
       [field] {
-        if (field != nullptr) field->TLzField::AfterLayout();
+        // A field laid out here is of a name or a constant: its AfterLayout
+        // lines up its alias and nothing else, and most have none.
+        if (field != nullptr && field->AliasClause != nullptr) field->TLzField::AfterLayout();
       },
       knownStart, knownEnd);
 }

@@ -21,6 +21,30 @@ class TLzLayoutContexts {
     FLast = &c;
     return c;
   }
+  // Make for the layout's entry of a node entered, whose depth and flags
+  // are written next: a level read from it is void. The bounds walk, which
+  // makes an entry for every node and writes only bounds, keeps no check.
+  TLzLayoutContext& MakeLevel(const TLz_Node* Node) {
+    if (Node == FLevelNode) FLevelNode = nullptr;
+    return Make(Node);
+  }
+  // The depth and flags of Parent's entry, false when it has none. A node's
+  // children are entered one after the other, each making entries of its own
+  // in between, and each searched the table again for its parent's: the
+  // level read last is kept by value, as entries move when the table grows.
+  [[gnu::always_inline]] bool ReadLevel(const TLz_Node* Parent, int32_t& Depth,
+                                        TLzLayoutFlags& Flags) {
+    if (Parent != FLevelNode) {
+      const TLzLayoutContext* c = Find(Parent);
+      if (c == nullptr) return false;
+      FLevelNode = Parent;
+      FLevelDepth = c->Depth;
+      FLevelFlags = c->Flags;
+    }
+    Depth = FLevelDepth;
+    Flags = FLevelFlags;
+    return true;
+  }
   // Keeps the first and last tokens of N nodes, as KeepTokenBounds does for
   // each, whose entries are made in one batch.
   template <size_t N>
@@ -56,12 +80,17 @@ class TLzLayoutContexts {
     FTable.Reset(65536);
     FLastNode = nullptr;
     FLast = nullptr;
+    FLevelNode = nullptr;
   }
 
  private:
   TLzPointerTable<TLz_Node, TLzLayoutContext, 4> FTable;
   const TLz_Node* FLastNode = nullptr;
   TLzLayoutContext* FLast = nullptr;
+  // ReadLevel's last answer, for FLevelNode.
+  const TLz_Node* FLevelNode = nullptr;
+  int32_t FLevelDepth = 0;
+  TLzLayoutFlags FLevelFlags;
 };
 
 // The thread's table, set when the log first opens: the lookups, several for

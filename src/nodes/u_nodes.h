@@ -571,17 +571,18 @@ inline const TSourceTokenExtra& TSourceToken::Extra() const {
   return FullExtra ? *static_cast<const TSourceTokenExtra*>(LinksPart()) : TheNoTokenExtra;
 }
 
-// Spacing of a token, read without making anything.
-inline int32_t LineBreaksBefore(const TSourceToken* t) {
+// Spacing of a token, read without making anything. Forced inline: the
+// layout reads it for nearly every node, and its large unit kept it a call.
+[[gnu::always_inline]] inline int32_t LineBreaksBefore(const TSourceToken* t) {
   return t->SpacingValue(TSpacingField::LineBreakBefore);
 }
-inline int32_t LineBreaksAfter(const TSourceToken* t) {
+[[gnu::always_inline]] inline int32_t LineBreaksAfter(const TSourceToken* t) {
   return t->SpacingValue(TSpacingField::LineBreakAfter);
 }
-inline int32_t SpacesBefore(const TSourceToken* t) {
+[[gnu::always_inline]] inline int32_t SpacesBefore(const TSourceToken* t) {
   return t->SpacingValue(TSpacingField::SpaceBefore);
 }
-inline int32_t SpacesAfter(const TSourceToken* t) {
+[[gnu::always_inline]] inline int32_t SpacesAfter(const TSourceToken* t) {
   return t->SpacingValue(TSpacingField::SpaceAfter);
 }
 // Aligns a column list's types: Name moves right by what stood between it

@@ -333,7 +333,9 @@ void TLzField::LayoutChildren() {
 
 void TLzField::AfterLayout() {
   // Only an alias or a column's data type is lined up: a field with
-  // neither asks its layout nothing.
+  // neither asks its layout nothing. The layout driver skips the call for a
+  // field of a name or a constant without an alias (format/layout.cpp,
+  // LayOutLeaf): keep the two alike.
   const bool alias = FmtOpt()->AlignAliasInSelectList() && AliasClause;
   const bool dataType = Kind == kFieldColumnDef && Column().DataType;
   if (!alias && !dataType) return;

@@ -143,6 +143,25 @@ TEST_F(LayoutTest, ContextsOfALoggedLayoutLastWhileTheLog) {
   EXPECT_FALSE(chain[1]->HasLayoutFlag(2));
 }
 
+// A parent laid out again within the same log, from another place, hands its
+// children its new depth and flags, not those its children read before.
+TEST_F(LayoutTest, AParentLaidOutAgainGivesItsChildrenItsNewLevel) {
+  Load(u"a b c");
+  TRangeNode root(Tok(u"a"), Tok(u"c")), parent(Tok(u"b"), Tok(u"c")), child(Tok(u"c"), Tok(u"c"));
+  root.Children = {&parent};
+  root.ChildFlag = 2;
+  parent.Children = {&child};
+  const TLzLayoutEditScope edits;
+  root.Layout(nullptr, false, 0, 0, nullptr, 0);
+  EXPECT_EQ(child.GetLayoutDepth(), 3);
+  EXPECT_TRUE(child.HasLayoutFlag(2));
+  parent.Layout(nullptr, false, 0, 0, nullptr, 0);
+  EXPECT_EQ(parent.GetLayoutDepth(), 1);
+  EXPECT_EQ(child.GetLayoutDepth(), 2);
+  EXPECT_EQ(child.GetLayoutParent(), &parent);
+  EXPECT_FALSE(child.HasLayoutFlag(2));
+}
+
 TEST_F(LayoutTest, IndentingARange) {
   Load(u"a b\r\nc d");
   TRangeNode node(Tok(u"a"), Tok(u"d"));
