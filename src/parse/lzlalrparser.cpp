@@ -859,6 +859,22 @@ template <bool kPlain>
         }
       };
       if ((ruleStep & topIsValue) != 0) {
+        if (ruleStep == TLalrTablesIndex::kActionKeepsTop) {
+          // The action writes what it changes of $$ into the value on top
+          // too. Never the value an undo gives back: that one stands below
+          // the token shifted last until a push there copies it aside.
+          assert(sp != trail.SavedAt);
+          yysp = sp;
+          RuleAction(rule);
+          goTo(stateStack[sp - 1]);
+          stateStack[sp] = state;
+          if (ActionFlag != 0) [[unlikely]] {
+            int32_t result = 0;
+            if (ActionEndsParse(ActionFlag, result)) return result;
+            ActionFlag = 0;
+          }
+          continue;
+        }
         // Its value stays where it is: only the state on top changes.
         goTo(stateStack[sp - 1]);
         stateStack[sp] = state;

@@ -106,7 +106,15 @@ struct TRuntimeTables {
   ::lz::TParseTables View;
 };
 
-void RuntimeTables(const TTables& tb, TRuntimeTables& into) {
+// The step a rule's record names. A loop that clears $$ before each
+// reduction never finds $$ equal to the value on top: its actions write no
+// value back.
+TValueStep StepFor(const TTableRule& Rule, const TOutputOptions& Opt) {
+  if (Rule.Step == TValueStep::ActionKeepsTop && Opt.ClearBeforeAction) return TValueStep::Action;
+  return Rule.Step;
+}
+
+void RuntimeTables(const TTables& tb, const TOutputOptions& opt, TRuntimeTables& into) {
   for (const TTableAction& a : tb.Actions) {
     into.Actions.push_back({a.Symbol, static_cast<int16_t>(a.Action)});
   }
@@ -115,8 +123,11 @@ void RuntimeTables(const TTables& tb, TRuntimeTables& into) {
   }
   for (const TTableRule& r : tb.Rules) {
     ::lz::TParseRule rule{static_cast<int16_t>(r.Length), r.LhsSymbol};
-    switch (r.Step) {
+    switch (StepFor(r, opt)) {
       case TValueStep::Action:
+        break;
+      case TValueStep::ActionKeepsTop:
+        rule.ValueStep = ::lz::TParseValueStep::ActionKeepsTop;
         break;
       case TValueStep::Keep:
         rule.ValueStep = ::lz::TParseValueStep::Keep;
@@ -217,7 +228,7 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
   }
   // The index the parse loop reads, built here so that no process has to.
   TRuntimeTables runtime;
-  RuntimeTables(tb, runtime);
+  RuntimeTables(tb, opt, runtime);
   ::lz::TLalrIndexStore index;
   try {
     ::lz::BuildLalrIndex(runtime.View, !opt.ClearBeforeAction, opt.PassTopUp, index);
@@ -249,10 +260,13 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
   Array(t, "int32_t", "kGotoLow", tb.GotoLow, 16, num);
   Array(t, "int32_t", "kGotoHigh", tb.GotoHigh, 16, num);
   Array(t, "int32_t", "kDefaultAction", tb.DefaultAction, 16, num);
-  Array(t, "::lz::TParseRule", "kRules", tb.Rules, 4, [](const TTableRule& r) {
+  Array(t, "::lz::TParseRule", "kRules", tb.Rules, 4, [&opt](const TTableRule& r) {
     std::string step;
-    switch (r.Step) {
+    switch (StepFor(r, opt)) {
       case TValueStep::Action:
+        break;
+      case TValueStep::ActionKeepsTop:
+        step = ", ::lz::TParseValueStep::ActionKeepsTop";
         break;
       case TValueStep::Keep:
         step = ", ::lz::TParseValueStep::Keep";
@@ -305,6 +319,14 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
         t << "    case " << static_cast<long>(r) << ": {  // " << g.RuleText(static_cast<int>(r))
           << "\n";
         CopyCode(t, rule.Action, rule.File, rule.ActionLine, opt);
+        const TTableRule& record = tb.Rules[r - 1];
+        if (StepFor(record, opt) == TValueStep::ActionKeepsTop) {
+          // $$ and the value on top were one when the driver takes the
+          // step: the slots the action wrote go where the push would put them.
+          for (const std::string& slot : record.KeptSlots) {
+            t << "      yyvs[yysp]." << slot << " = yyval." << slot << ";\n";
+          }
+        }
         t << "      break;\n    }\n";
       }
       t << "    default:\n      break;\n  }\n";
