@@ -309,6 +309,27 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
 
   if (!g.ClassName.empty()) {
     // $$ is yyval, $n is yyvs[yysp - length + n]: members of the class.
+    // Each action is a function of its own (RuleActionOf<rule>, which the
+    // class declares), which the switch calls last: the switch then saves
+    // no registers and sets up no frame for the largest action's needs at
+    // every reduction, which would cost more than most actions do.
+    for (size_t r = 1; actions && r < g.Rules.size(); ++r) {
+      const TRule& rule = g.Rules[r];
+      if (!rule.HasAction) continue;
+      t << "\n// " << g.RuleText(static_cast<int>(r)) << "\n";
+      t << "template <>\n__attribute__((noinline)) void " << g.ClassName << "::RuleActionOf<"
+        << static_cast<long>(r) << ">() {\n";
+      CopyCode(t, rule.Action, rule.File, rule.ActionLine, opt);
+      const TTableRule& record = tb.Rules[r - 1];
+      if (StepFor(record, opt) == TValueStep::ActionKeepsTop) {
+        // $$ and the value on top were one when the driver takes the
+        // step: the slots the action wrote go where the push would put them.
+        for (const std::string& slot : record.KeptSlots) {
+          t << "  yyvs[yysp]." << slot << " = yyval." << slot << ";\n";
+        }
+      }
+      t << "}\n";
+    }
     t << "\nvoid " << g.ClassName << "::RuleAction(int32_t yyrule) {\n";
     if (!actions) t << "  (void)yyrule;\n";
     if (actions) {
@@ -316,18 +337,9 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
       for (size_t r = 1; r < g.Rules.size(); ++r) {
         const TRule& rule = g.Rules[r];
         if (!rule.HasAction) continue;
-        t << "    case " << static_cast<long>(r) << ": {  // " << g.RuleText(static_cast<int>(r))
+        t << "    case " << static_cast<long>(r) << ":  // " << g.RuleText(static_cast<int>(r))
           << "\n";
-        CopyCode(t, rule.Action, rule.File, rule.ActionLine, opt);
-        const TTableRule& record = tb.Rules[r - 1];
-        if (StepFor(record, opt) == TValueStep::ActionKeepsTop) {
-          // $$ and the value on top were one when the driver takes the
-          // step: the slots the action wrote go where the push would put them.
-          for (const std::string& slot : record.KeptSlots) {
-            t << "      yyvs[yysp]." << slot << " = yyval." << slot << ";\n";
-          }
-        }
-        t << "      break;\n    }\n";
+        t << "      RuleActionOf<" << static_cast<long>(r) << ">();\n      break;\n";
       }
       t << "    default:\n      break;\n  }\n";
     }
