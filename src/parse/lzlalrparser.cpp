@@ -866,6 +866,7 @@ template <bool kPlain>
           assert(sp != trail.SavedAt);
           yysp = sp;
           RuleAction(rule);
+          assert(std::memcmp(&valueStack[sp], &yyval, sizeof yyval) == 0);
           goTo(stateStack[sp - 1]);
           stateStack[sp] = state;
           if (ActionFlag != 0) [[unlikely]] {
