@@ -202,7 +202,9 @@ bool KeepsTopInPlace(const TRule& Rule, std::vector<std::string>& Slots) {
       size_t at = text.find(']', end);
       if (at == std::string::npos) return false;
       at = skipBlanks(at + 1);
-      if (at < text.size() && text[at] == '.') at = wordAt(skipBlanks(at + 1)).second;
+      // A value taken whole may be handed on to be written.
+      if (at >= text.size() || text[at] != '.') return false;
+      at = wordAt(skipBlanks(at + 1)).second;
       if (assignedAt(at)) return false;
       i = at;
       continue;

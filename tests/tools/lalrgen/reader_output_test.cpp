@@ -220,6 +220,7 @@ TEST(LalrgenOutput, ActionsThatKeepTheValueOnTop) {
       {"'a' { $1 = $0; }", false, {}},
       {"'a' { $1.node += 1; }", false, {}},
       {"'a' { Fill(&$1); }", false, {}},
+      {"'a' { Fill($1); }", false, {}},
       {"'a' { Fill(&$$); }", false, {}},
       {"'a' { $$ = Make(); }", false, {}},
       {"'a' { $$.node = Make(); if ($$.node == nullptr) return; Log(); }", false, {}},
