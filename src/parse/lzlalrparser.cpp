@@ -885,7 +885,15 @@ template <bool kPlain>
         yyval.node = nullptr;
         yyval.token = nullptr;
       }
-      if (ruleStep == TLalrTablesIndex::kCallAction) {
+      // A rule whose action keeps the value on top runs it here as any
+      // other while $$ and that value may be apart.
+      if ((ruleStep & ~TLalrTablesIndex::kPassUp) == TLalrTablesIndex::kCallAction) {
+        // Such an action writes the value on top too: not the one an undo
+        // gives back, which must be copied aside first.
+        if (sp == trail.SavedAt) [[unlikely]] {
+          CopyValue(trail.SavedValue, valueStack[sp]);
+          trail.SavedAt = -1;
+        }
         yysp = sp;
         RuleAction(rule);
         sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));
