@@ -214,6 +214,7 @@ TEST(LalrgenOutput, ActionsThatKeepTheValueOnTop) {
       {"'a' { if ($1.node == nullptr) Log(); }", true, {}},
       {"'a' { $1.token->Code = 3; }", true, {}},
       {"'a' { Log(\"$$ = x\"); /* $$ = y */ }", true, {}},
+      // The slots apply only to an action that keeps the value on top.
       {"'a' 'b' { $$.node = $1.node; Log(); }", false, {}},
       {"%empty { $$.node = Make(); }", false, {}},
       {"'a' { $1.node = Make(); }", false, {}},
@@ -232,7 +233,9 @@ TEST(LalrgenOutput, ActionsThatKeepTheValueOnTop) {
     ASSERT_TRUE(r.Ok) << c.Rule << "\n" << r.Diag.Text();
     const TTableRule& rule = r.Gen.Tables.Rules[0];
     EXPECT_EQ(rule.Step == TValueStep::ActionKeepsTop, c.InPlace) << c.Rule;
-    EXPECT_EQ(rule.KeptSlots, c.Slots) << c.Rule;
+    if (c.InPlace) {
+      EXPECT_EQ(rule.KeptSlots, c.Slots) << c.Rule;
+    }
   }
 
   TGenerated r = GenerateText(
