@@ -70,5 +70,11 @@ function(lz_parse_tables target)
     COMMENT "lalrgen: ${ARG_NAME} parse tables"
     VERBATIM)
   target_sources(${target} PRIVATE "${header}" "${source}")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Every action is a function of its own, and the node builders they
+    # call are small inline ones: with so many callers the unit would pass
+    # the compiler's default growth limit and the builders stay calls.
+    set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS --param=inline-unit-growth=300)
+  endif()
   target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${outdir}>")
 endfunction()

@@ -91,6 +91,11 @@ struct TLalrTablesIndex {
                            kClearSlot = 0x40, kPassUp = 0x80, kSlotMask = 0x07;
   // Every slot cleared: a slot step with the slot no value has.
   static constexpr uint8_t kClearValue = kClearSlot | kSlotMask;
+  // The action runs and writes what it changes of $$ into the value on top
+  // as well (a rule of one symbol): with $$ that value before, only the
+  // state on top changes after it. Every other step with kPassUp names a
+  // step of its own besides.
+  static constexpr uint8_t kActionKeepsTop = kCallAction | kPassUp;
 };
 
 // The value record's slots (TLzYYSType) by name, as a grammar's actions

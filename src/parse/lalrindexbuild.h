@@ -58,6 +58,7 @@ inline uint8_t StepOfRule(const TParseRule& Rule) {
                                   slot);
     }
     case TParseValueStep::Action:
+    case TParseValueStep::ActionKeepsTop:
       break;
   }
   return TLalrTablesIndex::kCallAction;
@@ -355,6 +356,9 @@ inline void BuildLalrIndex(const TParseTables& t, bool SkipPassUpStates, bool Pa
     const auto row = static_cast<size_t>(-r.LhsSymbol - 1);
     uint8_t step = PassTopUp ? StepPassingTopUp(r) : StepOfRule(r);
     if (PassesUp(r) && step != TLalrTablesIndex::kClearValue) step |= TLalrTablesIndex::kPassUp;
+    if (r.ValueStep == TParseValueStep::ActionKeepsTop && r.Length == 1) {
+      step = TLalrTablesIndex::kActionKeepsTop;
+    }
     d.Rules.push_back(TLalrTablesIndex::RuleRecord(static_cast<uint32_t>(gotoBase[row]),
                                                    static_cast<uint32_t>(r.Length), step));
   }

@@ -859,6 +859,23 @@ template <bool kPlain>
         }
       };
       if ((ruleStep & topIsValue) != 0) {
+        if (ruleStep == TLalrTablesIndex::kActionKeepsTop) {
+          // The action writes what it changes of $$ into the value on top
+          // too. Never the value an undo gives back: that one stands below
+          // the token shifted last until a push there copies it aside.
+          assert(sp != trail.SavedAt);
+          yysp = sp;
+          RuleAction(rule);
+          assert(std::memcmp(&valueStack[sp], &yyval, sizeof yyval) == 0);
+          goTo(stateStack[sp - 1]);
+          stateStack[sp] = state;
+          if (ActionFlag != 0) [[unlikely]] {
+            int32_t result = 0;
+            if (ActionEndsParse(ActionFlag, result)) return result;
+            ActionFlag = 0;
+          }
+          continue;
+        }
         // Its value stays where it is: only the state on top changes.
         goTo(stateStack[sp - 1]);
         stateStack[sp] = state;
@@ -868,7 +885,15 @@ template <bool kPlain>
         yyval.node = nullptr;
         yyval.token = nullptr;
       }
-      if (ruleStep == TLalrTablesIndex::kCallAction) {
+      // A rule whose action keeps the value on top runs it here as any
+      // other while $$ and that value may be apart.
+      if ((ruleStep & ~TLalrTablesIndex::kPassUp) == TLalrTablesIndex::kCallAction) {
+        // Such an action writes the value on top too: not the one an undo
+        // gives back, which must be copied aside first.
+        if (sp == trail.SavedAt) [[unlikely]] {
+          CopyValue(trail.SavedValue, valueStack[sp]);
+          trail.SavedAt = -1;
+        }
         yysp = sp;
         RuleAction(rule);
         sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));

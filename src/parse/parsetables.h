@@ -34,6 +34,11 @@ enum class TParseValueStep : uint8_t {
   CopyTop,    // $$ = yyvs[yysp], the whole value on top of the stack
   CopySlot,   // $$.Slot = yyvs[yysp].Slot
   ClearSlot,  // $$.Slot = nullptr
+  // The action runs; a rule of one symbol whose action, after it ran, has
+  // written every slot of $$ it changed into the value on top too, and
+  // changed no other value of the stack: when $$ was that value before,
+  // the two are still one and nothing needs pushing.
+  ActionKeepsTop,
 };
 
 struct TParseRule {

@@ -357,6 +357,19 @@ TEST_F(PlsqlStmtPrinterTest, ScriptsFormatAndKeepTheUnitThatDoesNotParse) {
   }
 }
 
+// A unit the grammar reads up to an error keeps the case its words were read
+// with: here "c" is the type of a declaration "language c" until "name"
+// fails, so it is written as a type name. After the error the parse goes on
+// from a step that may leave $$ apart from the value on top, and rules of one
+// symbol reduce there before the next push: their actions must run.
+TEST_F(PlsqlStmtPrinterTest, AUnitThatFailsKeepsTheCaseOfWhatWasRead) {
+  FmtOpt()->SetKeywordCase(kCaseUpper);
+  const std::string out =
+      Formatted("create or replace procedure p_ext (x number) as language c name \"p_ext\" "
+                "library libx;\n");
+  EXPECT_NE(out.find("AS LANGUAGE C name \"p_ext\" library libx;"), std::string::npos) << out;
+}
+
 // A tree compared without case; literals byte for byte all the same, since
 // a case option changes no literal.
 std::string ByItsWords(const std::string& Dump) {

@@ -26,6 +26,9 @@ class TDb2ExprTestParser : public TLzLalrParser {
     Vendor = DbVDB2;
   }
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
 
  private:
   static std::span<const TRWord> Names() {

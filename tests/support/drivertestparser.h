@@ -28,6 +28,9 @@ class TDriverTestParser : public TLzLalrParser {
     Vendor = DbVOracle;
   }
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
   // With ClosesStatementBefore: the code of the token that starts a new
   // statement although no ";" came before it.
   int32_t StatementStartCode = -1;

@@ -26,6 +26,9 @@ class TMssqlDriverTestParser : public TLzParserMssqlSql {
   explicit TMssqlDriverTestParser(TLzComponent* AOwner = nullptr)
       : TLzParserMssqlSql(MssqlDriverTestParseTables(), AOwner) {}
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
 
   TLz_DummyNode* Wrap(TSourceToken* First, TLz_List* List) {
     auto* node = NewNode<TLz_DummyNode>();

@@ -19,6 +19,9 @@ class TMssqlExprTestParser : public TLzParserMssqlSql {
   explicit TMssqlExprTestParser(TLzComponent* AOwner = nullptr)
       : TLzParserMssqlSql(MssqlExprTestParseTables(), AOwner) {}
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
 };
 
 }  // namespace lz::test

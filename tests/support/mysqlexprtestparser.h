@@ -25,6 +25,9 @@ class TMySQLExprTestParser : public TLzLalrParser {
     Vendor = DbVMysql;
   }
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
 
  private:
   static const TLalrLoopRules& Rules() {

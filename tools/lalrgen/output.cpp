@@ -106,7 +106,15 @@ struct TRuntimeTables {
   ::lz::TParseTables View;
 };
 
-void RuntimeTables(const TTables& tb, TRuntimeTables& into) {
+// The step a rule's record names. A loop that clears $$ before each
+// reduction never finds $$ equal to the value on top: its actions write no
+// value back.
+TValueStep StepFor(const TTableRule& Rule, const TOutputOptions& Opt) {
+  if (Rule.Step == TValueStep::ActionKeepsTop && Opt.ClearBeforeAction) return TValueStep::Action;
+  return Rule.Step;
+}
+
+void RuntimeTables(const TTables& tb, const TOutputOptions& opt, TRuntimeTables& into) {
   for (const TTableAction& a : tb.Actions) {
     into.Actions.push_back({a.Symbol, static_cast<int16_t>(a.Action)});
   }
@@ -115,8 +123,11 @@ void RuntimeTables(const TTables& tb, TRuntimeTables& into) {
   }
   for (const TTableRule& r : tb.Rules) {
     ::lz::TParseRule rule{static_cast<int16_t>(r.Length), r.LhsSymbol};
-    switch (r.Step) {
+    switch (StepFor(r, opt)) {
       case TValueStep::Action:
+        break;
+      case TValueStep::ActionKeepsTop:
+        rule.ValueStep = ::lz::TParseValueStep::ActionKeepsTop;
         break;
       case TValueStep::Keep:
         rule.ValueStep = ::lz::TParseValueStep::Keep;
@@ -217,7 +228,7 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
   }
   // The index the parse loop reads, built here so that no process has to.
   TRuntimeTables runtime;
-  RuntimeTables(tb, runtime);
+  RuntimeTables(tb, opt, runtime);
   ::lz::TLalrIndexStore index;
   try {
     ::lz::BuildLalrIndex(runtime.View, !opt.ClearBeforeAction, opt.PassTopUp, index);
@@ -249,10 +260,13 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
   Array(t, "int32_t", "kGotoLow", tb.GotoLow, 16, num);
   Array(t, "int32_t", "kGotoHigh", tb.GotoHigh, 16, num);
   Array(t, "int32_t", "kDefaultAction", tb.DefaultAction, 16, num);
-  Array(t, "::lz::TParseRule", "kRules", tb.Rules, 4, [](const TTableRule& r) {
+  Array(t, "::lz::TParseRule", "kRules", tb.Rules, 4, [&opt](const TTableRule& r) {
     std::string step;
-    switch (r.Step) {
+    switch (StepFor(r, opt)) {
       case TValueStep::Action:
+        break;
+      case TValueStep::ActionKeepsTop:
+        step = ", ::lz::TParseValueStep::ActionKeepsTop";
         break;
       case TValueStep::Keep:
         step = ", ::lz::TParseValueStep::Keep";
@@ -295,6 +309,27 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
 
   if (!g.ClassName.empty()) {
     // $$ is yyval, $n is yyvs[yysp - length + n]: members of the class.
+    // Each action is a function of its own (RuleActionOf<rule>, which the
+    // class declares), which the switch calls last: the switch then saves
+    // no registers and sets up no frame for the largest action's needs at
+    // every reduction, which would cost more than most actions do.
+    for (size_t r = 1; actions && r < g.Rules.size(); ++r) {
+      const TRule& rule = g.Rules[r];
+      if (!rule.HasAction) continue;
+      t << "\n// " << g.RuleText(static_cast<int>(r)) << "\n";
+      t << "template <>\n__attribute__((noinline)) void " << g.ClassName << "::RuleActionOf<"
+        << static_cast<long>(r) << ">() {\n";
+      CopyCode(t, rule.Action, rule.File, rule.ActionLine, opt);
+      const TTableRule& record = tb.Rules[r - 1];
+      if (StepFor(record, opt) == TValueStep::ActionKeepsTop) {
+        // $$ and the value on top were one when the driver takes the
+        // step: the slots the action wrote go where the push would put them.
+        for (const std::string& slot : record.KeptSlots) {
+          t << "  yyvs[yysp]." << slot << " = yyval." << slot << ";\n";
+        }
+      }
+      t << "}\n";
+    }
     t << "\nvoid " << g.ClassName << "::RuleAction(int32_t yyrule) {\n";
     if (!actions) t << "  (void)yyrule;\n";
     if (actions) {
@@ -302,10 +337,9 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
       for (size_t r = 1; r < g.Rules.size(); ++r) {
         const TRule& rule = g.Rules[r];
         if (!rule.HasAction) continue;
-        t << "    case " << static_cast<long>(r) << ": {  // " << g.RuleText(static_cast<int>(r))
+        t << "    case " << static_cast<long>(r) << ":  // " << g.RuleText(static_cast<int>(r))
           << "\n";
-        CopyCode(t, rule.Action, rule.File, rule.ActionLine, opt);
-        t << "      break;\n    }\n";
+        t << "      RuleActionOf<" << static_cast<long>(r) << ">();\n      break;\n";
       }
       t << "    default:\n      break;\n  }\n";
     }

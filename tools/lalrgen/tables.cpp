@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+
+#include "parse/lalrindex.h"
 
 namespace lz::lalrgen {
 
@@ -119,6 +122,98 @@ TValueStep ValueStepOf(const TRule& Rule, std::string& Slot) {
   return step;
 }
 
+bool KeepsTopInPlace(const TRule& Rule, std::vector<std::string>& Slots) {
+  Slots.clear();
+  if (!Rule.HasAction || Rule.Rhs.size() != 1) return false;
+  const std::string& text = Rule.Action;
+  const auto isWord = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  const auto skipBlanks = [&](size_t at) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+  };
+  // The last character before At that is not a blank, 0 at the start.
+  const auto before = [&](size_t at) {
+    while (at > 0 && std::isspace(static_cast<unsigned char>(text[at - 1]))) --at;
+    return at > 0 ? text[at - 1] : '\0';
+  };
+  // The word at At and the index past it.
+  const auto wordAt = [&](size_t at) {
+    size_t end = at;
+    while (end < text.size() && isWord(text[end])) ++end;
+    return std::pair{std::string_view(text).substr(at, end - at), end};
+  };
+  // Whether an assignment (not a comparison) follows at At.
+  const auto assignedAt = [&](size_t at) {
+    at = skipBlanks(at);
+    if (at >= text.size()) return false;
+    if (text[at] == '=') return at + 1 >= text.size() || text[at + 1] != '=';
+    // Compound assignments.
+    return at + 1 < text.size() && text[at + 1] == '=' && std::string_view("+-*/%&|^").find(text[at]) != std::string_view::npos;
+  };
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '"' || c == '\'') {
+      // A literal, passed over.
+      ++i;
+      while (i < text.size() && text[i] != c && text[i] != '\n') i += text[i] == '\\' ? 2 : 1;
+      ++i;
+      continue;
+    }
+    if (c == '/' && i + 1 < text.size() && (text[i + 1] == '/' || text[i + 1] == '*')) {
+      const size_t end = text[i + 1] == '/' ? text.find('\n', i) : text.find("*/", i + 2);
+      i = end == std::string::npos ? text.size() : end + (text[i + 1] == '/' ? 1 : 2);
+      continue;
+    }
+    if (!isWord(c) || (i > 0 && isWord(text[i - 1]))) {
+      ++i;
+      continue;
+    }
+    const auto [word, end] = wordAt(i);
+    if (word == "return" || word == "break" || word == "goto" || word == "continue") return false;
+    if (word == "yyval") {
+      if (before(i) == '&') return false;
+      size_t at = skipBlanks(end);
+      if (at < text.size() && text[at] == '.') {
+        const auto [slot, past] = wordAt(skipBlanks(at + 1));
+        if (std::find(std::begin(kParseValueSlots), std::end(kParseValueSlots), slot) ==
+            std::end(kParseValueSlots)) {
+          return false;
+        }
+        if (std::find(Slots.begin(), Slots.end(), slot) == Slots.end()) Slots.emplace_back(slot);
+        i = past;
+        continue;
+      }
+      // $$ whole: only a copy of the top, which leaves the two equal.
+      const std::string_view rest = std::string_view(text).substr(at);
+      std::string squeezed;
+      for (const char r : rest) {
+        if (r == ';') break;
+        if (!std::isspace(static_cast<unsigned char>(r))) squeezed += r;
+      }
+      if (squeezed != "=yyvs[yysp]") return false;
+      i = text.find(';', at);
+      continue;
+    }
+    if (word == "yyvs") {
+      if (before(i) == '&') return false;
+      size_t at = text.find(']', end);
+      if (at == std::string::npos) return false;
+      at = skipBlanks(at + 1);
+      // A value taken whole may be handed on to be written.
+      if (at >= text.size() || text[at] != '.') return false;
+      at = wordAt(skipBlanks(at + 1)).second;
+      if (assignedAt(at)) return false;
+      i = at;
+      continue;
+    }
+    i = end;
+  }
+  return true;
+}
+
 TTables MakeTables(const TGrammar& g, const TAutomaton& a, const TResolution& res) {
   TTables t;
   t.StateCount = static_cast<int32_t>(a.States.size());
@@ -153,6 +248,9 @@ TTables MakeTables(const TGrammar& g, const TAutomaton& a, const TResolution& re
     TTableRule& made =
         t.Rules.emplace_back(static_cast<int32_t>(rule.Rhs.size()), g.Symbols[rule.Lhs].Code);
     made.Step = ValueStepOf(rule, made.Slot);
+    if (made.Step == TValueStep::Action && KeepsTopInPlace(rule, made.KeptSlots)) {
+      made.Step = TValueStep::ActionKeepsTop;
+    }
   }
   return t;
 }

@@ -74,13 +74,19 @@ struct TTableGoto {
 // An action that is no more than one of these steps on $$ is marked in the
 // rule table, so that the driver takes the step without calling it (the
 // action stays in RuleAction). Matched on the action's text, $$ and $n
-// replaced.
-enum class TValueStep { Action, Keep, CopyTop, CopySlot, ClearSlot };
+// replaced. ActionKeepsTop: an action of a rule of one symbol that writes
+// no value but $$ (and $$ only slot by slot, or as a whole from the top):
+// the generated case writes each slot of $$ it names back into the value on
+// top, which is where the driver's push would put $$, so that the driver
+// need not push it when $$ started as that value.
+enum class TValueStep { Action, Keep, CopyTop, CopySlot, ClearSlot, ActionKeepsTop };
 struct TTableRule {
   int32_t Length;
   int32_t LhsSymbol;
   TValueStep Step = TValueStep::Action;
   std::string Slot;  // for the slot steps
+  // For ActionKeepsTop: the slots of $$ the action names, in text order.
+  std::vector<std::string> KeptSlots;
 };
 
 struct TTables {
@@ -97,6 +103,12 @@ struct TTables {
 // The step of a rule's action: "{ yyval = yyvs[yysp]; }", "{ yyval.s = yyvs[yysp].s; }"
 // or "{ yyval.s = nullptr; }" (blanks aside); Keep without an action.
 TValueStep ValueStepOf(const TRule& Rule, std::string& Slot);
+
+// Whether Rule's action may write $$ in place of the value on top
+// (ActionKeepsTop), with the slots of $$ it names; false for any action
+// that writes a value of the stack, takes $$ whole (but from the top) or
+// the address of a value, or may leave its case before the end.
+bool KeepsTopInPlace(const TRule& Rule, std::vector<std::string>& Slots);
 
 TTables MakeTables(const TGrammar& g, const TAutomaton& a, const TResolution& res);
 

@@ -26,6 +26,9 @@ class TLzParserMsaccessSql : public TLzLalrParser {
 
   // The generated actions of the Access grammar.
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
 
   // A code no Access token carries: a token handler that gives a token this
   // code makes it a syntax error there, without the token-error hook.

@@ -27,6 +27,9 @@ class TLzParserdb2Sql : public TLzFirstErrorParser {
 
   // The generated actions of the DB2 grammar.
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
 
   // A code no DB2 token carries: a token handler that gives a token this
   // code makes it a syntax error there, without the token-error hook.

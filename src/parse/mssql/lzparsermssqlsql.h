@@ -37,6 +37,9 @@ class TLzParserMssqlSql : public TLzLalrParser {
   int32_t yyparse() override;
   // The generated actions of the SQL Server grammar.
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
   // At the end of the input the token text is "end of input" followed by a
   // line for each BEGIN, CASE or END that has no partner.
   void ReportSyntaxError(int32_t State, int32_t Lookahead,

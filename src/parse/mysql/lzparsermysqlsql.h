@@ -27,6 +27,9 @@ class TLzParserMySQLSql : public TLzFirstErrorParser {
 
   // The generated actions of the MySQL grammar.
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
 
   // Keeps a statement as its tokens from its first word First, which may
   // lie before the last word read (ALTER of ALTER FUNCTION): the words and

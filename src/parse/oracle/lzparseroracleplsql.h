@@ -34,6 +34,9 @@ class TLzParserOraclePlsql : public TLzLalrParser {
 
   int32_t yyparse() override;
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
   // At the end of the input the report names the end token: empty text,
   // line and column -1.
   void ReportSyntaxError(int32_t State, int32_t Lookahead,

@@ -27,6 +27,9 @@ class TLzParserOracleSql : public TLzLalrParser {
 
   // The generated action of rule yyrule.
   void RuleAction(int32_t yyrule) override;
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
 
   // A token code that stops the parse (a token handler may set it).
   static constexpr int32_t kAbortTokenCode = 1093;

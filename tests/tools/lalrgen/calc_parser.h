@@ -30,6 +30,9 @@ class TCalcParser {
   bool Parse(const std::vector<TCalcToken>& tokens);
   // Generated from calc.y: the action of rule yyrule.
   void RuleAction(int32_t yyrule);
+  // The action of one rule, which RuleAction calls (generated with it).
+  template <int32_t Rule>
+  void RuleActionOf();
   static long Scale();  // defined in calc.y's last section
 
   std::vector<long> Results;

@@ -79,7 +79,7 @@ TEST(LalrgenReader, SymbolsAndCodes) {
   EXPECT_TRUE(Parse(r.Gen, "SELECT error , ID").Accepted);
 }
 
-TEST(LalrgenOutput, ActionsBecomeOneSwitchOverRuleNumbers) {
+TEST(LalrgenOutput, ActionsBecomeFunctionsCalledFromOneSwitchOverRuleNumbers) {
   TGenerated r = GenerateText(
       "%class lz::test::TParser\n%name Demo\n%include \"demo.h\"\n%%\n"
       "s : 'a' t 'b' { $$.n = $1.n + $3.n; /* $2 stays */ Log(\"$1\"); }\n"
@@ -103,12 +103,18 @@ TEST(LalrgenOutput, ActionsBecomeOneSwitchOverRuleNumbers) {
   // $n is yyvs[yysp - length + n]; comments and strings are left alone.
   EXPECT_TRUE(
       Contains(src,
-               "    case 1: {  // s: 'a' t 'b'\n#line 5 \"test.y\"\n"
-               "{ yyval.n = yyvs[yysp - 2].n + yyvs[yysp].n; /* $2 stays */ Log(\"$1\"); }\n"));
+               "// s: 'a' t 'b'\ntemplate <>\n__attribute__((noinline)) void "
+               "lz::test::TParser::RuleActionOf<1>() {\n#line 5 \"test.y\"\n"
+               "{ yyval.n = yyvs[yysp - 2].n + yyvs[yysp].n; /* $2 stays */ Log(\"$1\"); }\n"))
+      << src;
   EXPECT_TRUE(Contains(src, "{ yyval.n = yyvs[yysp].n * yyvs[yysp - 1].n; }"));
+  EXPECT_TRUE(Contains(src, "    case 1:  // s: 'a' t 'b'\n      RuleActionOf<1>();\n      break;\n"));
   EXPECT_FALSE(Contains(src, "case 2:")) << "a rule without action leaves yyval as it is";
+  EXPECT_FALSE(Contains(src, "RuleActionOf<2>"));
+  // The specializations come before the switch that calls them.
+  EXPECT_LT(src.find("RuleActionOf<3>() {"), src.find("::RuleAction(int32_t yyrule)"));
   // After the copied action, #line comes back to the generated file.
-  size_t back = src.find("#line ", src.find("case 1:") + 30);
+  size_t back = src.find("#line ", src.find("RuleActionOf<1>() {") + 30);
   ASSERT_NE(back, std::string::npos);
   int line = std::stoi(src.substr(back + 6));
   int actual = 1 + static_cast<int>(std::count(src.begin(), src.begin() + back, '\n')) + 1;
@@ -170,9 +176,11 @@ TEST(LalrgenOutput, ValueStepsOfActionsThatOnlyPassAValueUp) {
   } cases[] = {
       {1, TValueStep::Keep, ""},   {2, TValueStep::CopyTop, ""},
       {3, TValueStep::Action, ""}, {4, TValueStep::CopySlot, "node"},
-      {5, TValueStep::Action, ""}, {6, TValueStep::ClearSlot, "list"},
-      {7, TValueStep::Action, ""}, {8, TValueStep::CopyTop, ""},
-      {9, TValueStep::Action, ""},
+      // More than a step, on a rule of one symbol: the action writes $$ in
+      // place of the value on top (see below).
+      {5, TValueStep::ActionKeepsTop, ""}, {6, TValueStep::ClearSlot, "list"},
+      {7, TValueStep::ActionKeepsTop, ""}, {8, TValueStep::CopyTop, ""},
+      {9, TValueStep::ActionKeepsTop, ""},
   };
   for (const auto& c : cases) {
     const TTableRule& rule = r.Gen.Tables.Rules[static_cast<size_t>(c.Rule - 1)];
@@ -188,6 +196,65 @@ TEST(LalrgenOutput, ValueStepsOfActionsThatOnlyPassAValueUp) {
   EXPECT_TRUE(Contains(src, "{1, -2, ::lz::TParseValueStep::Keep}"));
   // The marked actions stay in the switch for a driver that calls them.
   EXPECT_TRUE(Contains(src, "case 4:"));
+}
+
+// An action of a rule of one symbol may write $$ where the value on top
+// stands, as long as it writes no value of the stack and leaves its
+// function only at its end: the slots of $$ it names are written back there.
+TEST(LalrgenOutput, ActionsThatKeepTheValueOnTop) {
+  const struct {
+    const char* Rule;
+    bool InPlace;
+    std::vector<std::string> Slots;
+  } cases[] = {
+      {"'a' { $$.node = Make($1.token); }", true, {"node"}},
+      {"'a' { $$.node = F($1.node); $$.list = G($$.node); }", true, {"node", "list"}},
+      {"'a' { $$ = $1; Name($1.token); }", true, {}},
+      {"'a' { Name($1.token); }", true, {}},
+      {"'a' { if ($1.node == nullptr) Log(); }", true, {}},
+      {"'a' { $1.token->Code = 3; }", true, {}},
+      {"'a' { Log(\"$$ = x\"); /* $$ = y */ }", true, {}},
+      // The slots apply only to an action that keeps the value on top.
+      {"'a' 'b' { $$.node = $1.node; Log(); }", false, {}},
+      {"%empty { $$.node = Make(); }", false, {}},
+      {"'a' { $1.node = Make(); }", false, {}},
+      {"'a' { $1 = $0; }", false, {}},
+      {"'a' { $1.node += 1; }", false, {}},
+      {"'a' { Fill(&$1); }", false, {}},
+      {"'a' { Fill($1); }", false, {}},
+      {"'a' { Fill(&$$); }", false, {}},
+      {"'a' { $$ = Make(); }", false, {}},
+      {"'a' { $$.node = Make(); if ($$.node == nullptr) return; Log(); }", false, {}},
+      {"'a' { $$.other = nullptr; Log(); }", false, {}},
+  };
+  for (const auto& c : cases) {
+    TGenerated r = GenerateText(std::string("%class lz::test::TParser\n%name Demo\n%%\ns : ") +
+                                c.Rule + " ;\n");
+    ASSERT_TRUE(r.Ok) << c.Rule << "\n" << r.Diag.Text();
+    const TTableRule& rule = r.Gen.Tables.Rules[0];
+    EXPECT_EQ(rule.Step == TValueStep::ActionKeepsTop, c.InPlace) << c.Rule;
+    if (c.InPlace) {
+      EXPECT_EQ(rule.KeptSlots, c.Slots) << c.Rule;
+    }
+  }
+
+  TGenerated r = GenerateText(
+      "%class lz::test::TParser\n%name Demo\n%%\ns : 'a' { $$.node = F($1.token); } ;\n");
+  ASSERT_TRUE(r.Ok) << r.Diag.Text();
+  TOutputOptions opt;
+  opt.LineDirectives = false;
+  std::string src;
+  TDiagnostics diag;
+  ASSERT_TRUE(WriteSource(r.Gen, opt, src, diag)) << diag.Text();
+  EXPECT_TRUE(Contains(src, "{1, -2, ::lz::TParseValueStep::ActionKeepsTop}")) << src;
+  EXPECT_TRUE(Contains(src, "{ yyval.node = F(yyvs[yysp].token); }\n  yyvs[yysp].node = yyval.node;\n}"))
+      << src;
+  // A loop that clears $$ before each reduction never finds it equal to the
+  // value on top: the action runs as any other.
+  opt.ClearBeforeAction = true;
+  ASSERT_TRUE(WriteSource(r.Gen, opt, src, diag)) << diag.Text();
+  EXPECT_FALSE(Contains(src, "ActionKeepsTop")) << src;
+  EXPECT_FALSE(Contains(src, "yyvs[yysp].node = yyval.node;")) << src;
 }
 
 TEST(LalrgenOutput, ActionsNeedAClass) {
