@@ -190,6 +190,24 @@ bool LookupPackedKeyword(std::span<const TLexKeyword> Table, WideStringView Text
 void DecideOperatorBySigns(WideStringView Run, int32_t& Keep, int32_t& Code,
                            WideStringView NextStarts);
 
+// For a dialect's in-place reads (TLzDialectLexer::FillClassified's More):
+// the length of the literal opened at P[0] that closes with
+// Close on its line, with no backslash or character 0 inside and the
+// character after its close in sight; 0 where the automaton must decide.
+// Where a doubled Close goes on with the literal, such a literal is left
+// to the automaton too.
+inline size_t LiteralOnItsLine(const WideChar* P, size_t N, WideChar Close,
+                               bool DoubledGoesOn = true) {
+  size_t k = 1;
+  while (k < N) {
+    const WideChar c = P[k];
+    if (c == Close || c == u'\\' || c == u'\r' || c == u'\n' || c == 0) break;
+    ++k;
+  }
+  if (k + 1 >= N || P[k] != Close || (DoubledGoesOn && P[k + 1] == Close)) return 0;
+  return k + 1;
+}
+
 class TLzDialectLexer : public TLzCustomLexer {
   LZ_CLASS(TLzDialectLexer)
  public:

@@ -96,19 +96,13 @@ struct TAccessInPlace {
   size_t operator()(const WideChar* P, size_t N, int32_t& Raw, int32_t& State) const {
     const WideChar first = P[0];
     if (first != u'\'' && first != u'[') return 0;
-    const WideChar close = first == u'[' ? u']' : first;
-    size_t k = 1;
-    while (k < N) {
-      const WideChar c = P[k];
-      if (c == close || c == u'\\' || c == u'\r' || c == u'\n' || c == 0) break;
-      ++k;
-    }
-    if (k + 1 >= N || P[k] != close) return 0;
     // "''" goes on with the string; "]" ends a name whatever follows.
-    if (close == u'\'' && P[k + 1] == close) return 0;
-    Raw = close == u'\'' ? kTcString : kTcIdentifier;
+    const size_t length =
+        first == u'[' ? LiteralOnItsLine(P, N, u']', false) : LiteralOnItsLine(P, N, first);
+    if (length == 0) return 0;
+    Raw = first == u'\'' ? kTcString : kTcIdentifier;
     State = XNORMAL;
-    return k + 1;
+    return length;
   }
 };
 

@@ -92,16 +92,11 @@ namespace {
 struct TDb2InPlace {
   size_t operator()(const WideChar* P, size_t N, int32_t& Raw, int32_t& State) const {
     if (P[0] != u'\'') return 0;
-    size_t k = 1;
-    while (k < N) {
-      const WideChar c = P[k];
-      if (c == u'\'' || c == u'\\' || c == u'\r' || c == u'\n' || c == 0) break;
-      ++k;
-    }
-    if (k + 1 >= N || P[k] != u'\'' || P[k + 1] == u'\'') return 0;
+    const size_t length = LiteralOnItsLine(P, N, u'\'');
+    if (length == 0) return 0;
     Raw = kTcString;
     State = XCODE;
-    return k + 1;
+    return length;
   }
 };
 

@@ -174,24 +174,12 @@ struct TMssqlInPlace {
       Raw = TLzLexerMssql::LookupSystemVariable(WideStringView(P, k), code) ? code : kTcSqlVar;
       return k;
     }
-    WideChar close = 0;
-    if (first == u'\'') {
-      close = u'\'';
-    } else if (first == u'[') {
-      close = u']';
-    } else {
-      return 0;
-    }
-    size_t k = 1;
-    while (k < N) {
-      const WideChar c = P[k];
-      if (c == close || c == u'\\' || c == u'\r' || c == u'\n' || c == 0) break;
-      ++k;
-    }
-    if (k + 1 >= N || P[k] != close || P[k + 1] == close) return 0;
-    Raw = close == u'\'' ? kTcString : kTcIdentifier;
+    if (first != u'\'' && first != u'[') return 0;
+    const size_t length = LiteralOnItsLine(P, N, first == u'[' ? u']' : first);
+    if (length == 0) return 0;
+    Raw = first == u'\'' ? kTcString : kTcIdentifier;
     State = XCODE;
-    return k + 1;
+    return length;
   }
 };
 

@@ -94,15 +94,10 @@ struct TMysqlInPlace {
   size_t operator()(const WideChar* P, size_t N, int32_t& Raw, int32_t& /*State*/) const {
     const WideChar close = P[0];
     if (close != u'\'' && close != u'`') return 0;
-    size_t k = 1;
-    while (k < N) {
-      const WideChar c = P[k];
-      if (c == close || c == u'\\' || c == u'\r' || c == u'\n' || c == 0) break;
-      ++k;
-    }
-    if (k + 1 >= N || P[k] != close || P[k + 1] == close) return 0;
+    const size_t length = LiteralOnItsLine(P, N, close);
+    if (length == 0) return 0;
     Raw = close == u'\'' ? kTcString : kTcIdentifier;
-    return k + 1;
+    return length;
   }
 };
 
