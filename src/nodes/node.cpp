@@ -410,52 +410,55 @@ void TLzNodeArena::Expect(size_t Bytes, size_t Objects) {
   // little room even for a guess of nothing, and past a large block the usual
   // blocks follow.
   FFirstChunk = static_cast<uint16_t>(std::clamp<size_t>(Objects, 4, kLargestChunk));
-  Bytes += ChunkBytes(FFirstChunk);
+  Bytes += ObjectChunkBytes(FFirstChunk);
   constexpr size_t kAlign = alignof(std::max_align_t);
   FExpectedFirst = static_cast<uint32_t>(
       std::clamp<size_t>((Bytes + kAlign - 1) & ~(kAlign - 1), 256, kLargestExpectedBlock));
 }
 
-void TLzNodeArena::MakeRoom(TNodeList& List, uint32_t First, uint32_t Least) {
+template <class TList>
+void TLzNodeArena::MakeRoom(TList& List, uint32_t First, uint32_t Least) {
+  using TChunkType = std::remove_pointer_t<decltype(List.Tail)>;
   // Growing by half keeps the unused end of the last chunk small beside the
   // list, and the first chunk of an expected list overflows by little.
   // Counted back only as far as the largest chunk needs.
   uint32_t held = 0;
-  for (const TChunk* c = List.Tail; c != nullptr && held < 2 * kLargestChunk; c = c->Prev) {
+  for (const TChunkType* c = List.Tail; c != nullptr && held < 2 * kLargestChunk; c = c->Prev) {
     held += c->Count;
   }
   const uint32_t capacity =
       List.Tail == nullptr ? First : std::clamp(held / 2, Least, kLargestChunk);
-  void* place = Allocate(ChunkBytes(capacity), alignof(TChunk));
-  auto* chunk = ::new (place) TChunk{List.Tail, nullptr, 0, capacity};
+  void* place = Allocate(sizeof(TChunkType) + capacity * sizeof(*List.Tail->Items()),
+                         alignof(TChunkType));
+  auto* chunk = ::new (place) TChunkType{};
+  chunk->Prev = List.Tail;
+  chunk->Capacity = capacity;
   if (List.Tail != nullptr) List.Tail->Next = chunk;
   List.Tail = chunk;
 }
 
-uint32_t TLzNodeArena::TNodeList::Count() const {
-  uint32_t count = 0;
-  for (const TChunk* chunk = Tail; chunk != nullptr; chunk = chunk->Prev) count += chunk->Count;
-  return count;
+// ReserveDestroy, inline, makes room in the list of those to destroy.
+template void TLzNodeArena::MakeRoom(TNodeList& List, uint32_t First, uint32_t Least);
+
+void TLzNodeArena::MakeObjectRoom() {
+  MakeRoom(FObjects, FFirstChunk, kObjectsFirst);
+  // The next object is made at the cursor, unless it starts a block.
+  FObjects.Tail->Base = (reinterpret_cast<uintptr_t>(FNext) + kObjectGrain - 1) &
+                        ~uintptr_t{kObjectGrain - 1};
 }
 
-size_t TLzNodeArena::TNodeList::Bytes() const {
-  size_t bytes = 0;
-  for (const TChunk* chunk = Tail; chunk != nullptr; chunk = chunk->Prev) {
-    bytes += ChunkBytes(chunk->Capacity);
+void TLzNodeArena::PushFar(TLz_Node* Node) {
+  try {
+    if (FObjects.Tail->Count != 0) MakeRoom(FObjects, FFirstChunk, kObjectsFirst);
+  } catch (...) {
+    // Unlisted, it would be neither destroyed nor found: gone before it is
+    // handed out.
+    Node->~TLz_Node();
+    throw;
   }
-  return bytes;
-}
-
-const TLzNodeArena::TChunk* TLzNodeArena::TNodeList::Head() const {
-  const TChunk* chunk = Tail;
-  while (chunk != nullptr && chunk->Prev != nullptr) chunk = chunk->Prev;
-  return chunk;
-}
-
-TLz_Node* TLzNodeArena::TNodeList::Back() const {
-  const TChunk* chunk = Tail;
-  while (chunk != nullptr && chunk->Count == 0) chunk = chunk->Prev;
-  return chunk != nullptr ? chunk->Items()[chunk->Count - 1] : nullptr;
+  FObjects.Tail->Base = reinterpret_cast<uintptr_t>(Node);
+  const bool pushed = FObjects.TryPush(Node);
+  LZ_ASSERT(pushed, "an object lies at its chunk's base");
 }
 
 TLz_Node* TLzNodeArena::TNodeList::PopBack() {
@@ -550,7 +553,7 @@ void TLzNodeArena::Clear() {
   }
   ::operator delete(std::exchange(FOwnstmts, nullptr));
   // The lists were in the blocks.
-  FObjects = TNodeList{};
+  FObjects = TObjectList{};
   FDestroy = TNodeList{};
   FRecordedOutOfOrder = false;
   FUsed = 0;

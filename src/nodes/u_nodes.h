@@ -1852,7 +1852,7 @@ class TLzNodeArena {
     static_assert(std::is_base_of_v<TLz_Node, T>);
     // Room first, so that the pushes below cannot fail after the object is
     // made.
-    if (!FObjects.HasRoom()) MakeRoom(FObjects, FFirstChunk, kObjectsFirst);
+    if (!FObjects.HasRoom()) MakeObjectRoom();
     if constexpr (!IsArenaPlain<T>()) ReserveDestroy();
     void* place = Allocate(sizeof(T) + Room, alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
@@ -1876,7 +1876,7 @@ class TLzNodeArena {
         destroy = true;
       }
     }
-    FObjects.Push(node);
+    if (!FObjects.TryPush(node)) PushFar(node);
     if (destroy) {
       node->FDestroyRecorded = true;
       FDestroy.Push(node);
@@ -1921,8 +1921,8 @@ class TLzNodeArena {
   // Every object, in the order made.
   template <class Fn>
   void ForEach(Fn&& F) const {
-    for (const TChunk* chunk = FObjects.Head(); chunk != nullptr; chunk = chunk->Next) {
-      for (uint32_t i = 0; i < chunk->Count; ++i) F(chunk->Items()[i]);
+    for (const TObjectChunk* chunk = FObjects.Head(); chunk != nullptr; chunk = chunk->Next) {
+      for (uint32_t i = 0; i < chunk->Count; ++i) F(chunk->At(i));
     }
   }
   // Bytes held in blocks; the bytes handed out of them (objects and what
@@ -1991,30 +1991,87 @@ class TLzNodeArena {
     uint32_t Capacity;
     TLz_Node** Items() { return reinterpret_cast<TLz_Node**>(this + 1); }
     TLz_Node* const* Items() const { return reinterpret_cast<TLz_Node* const*>(this + 1); }
+    TLz_Node* At(uint32_t Index) const { return Items()[Index]; }
+    size_t Bytes() const { return ChunkBytes(Capacity); }
   };
   // Pointers pushed at the end and taken from it; the chunks grow by half
   // up to a bound. The list is its last chunk alone: a script holds one
   // arena per statement, and the count and the first chunk are a walk of a
   // few chunks away where a statistic or a listing asks for them.
-  struct TNodeList {
-    TChunk* Tail = nullptr;  // the chunk pushes go to
+  template <class TChunkType>
+  struct TChunkList {
+    TChunkType* Tail = nullptr;  // the chunk pushes go to
     bool HasRoom() const { return Tail != nullptr && Tail->Count < Tail->Capacity; }
+    uint32_t Count() const {
+      uint32_t count = 0;
+      for (const TChunkType* c = Tail; c != nullptr; c = c->Prev) count += c->Count;
+      return count;
+    }
+    // Of the chunks, headers included.
+    size_t Bytes() const {
+      size_t bytes = 0;
+      for (const TChunkType* c = Tail; c != nullptr; c = c->Prev) bytes += c->Bytes();
+      return bytes;
+    }
+    const TChunkType* Head() const {
+      const TChunkType* c = Tail;
+      while (c != nullptr && c->Prev != nullptr) c = c->Prev;
+      return c;
+    }
+    TLz_Node* Back() const {
+      const TChunkType* c = Tail;
+      while (c != nullptr && c->Count == 0) c = c->Prev;
+      return c != nullptr ? c->At(c->Count - 1) : nullptr;
+    }
+  };
+  struct TNodeList : TChunkList<TChunk> {
     // Only after HasRoom or MakeRoom.
     void Push(TLz_Node* Node) { Tail->Items()[Tail->Count++] = Node; }
-    uint32_t Count() const;
-    // Of the chunks, headers included.
-    size_t Bytes() const;
-    const TChunk* Head() const;
-    TLz_Node* Back() const;
     // Nil when the list is empty.
     TLz_Node* PopBack();
+  };
+  // The list of every object, which only a listing of them reads, keeps
+  // each as its distance in words from its chunk's base, in 16 bits: a
+  // quarter of a pointer for every object made. The objects of a chunk lie
+  // after its base, in the block it started in and those taken after it
+  // (a pool's blocks follow each other); an object out of its reach starts
+  // a chunk of its own.
+  static constexpr size_t kObjectGrain = 8;
+  static constexpr size_t kObjectReach = kObjectGrain << 16;
+  struct TObjectChunk {
+    TObjectChunk* Prev;
+    TObjectChunk* Next;
+    uintptr_t Base;
+    uint32_t Count;
+    uint32_t Capacity;
+    uint16_t* Items() { return reinterpret_cast<uint16_t*>(this + 1); }
+    const uint16_t* Items() const { return reinterpret_cast<const uint16_t*>(this + 1); }
+    TLz_Node* At(uint32_t Index) const {
+      return reinterpret_cast<TLz_Node*>(Base + size_t{Items()[Index]} * kObjectGrain);
+    }
+    size_t Bytes() const { return ObjectChunkBytes(Capacity); }
+  };
+  struct TObjectList : TChunkList<TObjectChunk> {
+    // Only after HasRoom or MakeObjectRoom; false, recording nothing, for
+    // an object out of the tail's reach.
+    bool TryPush(const TLz_Node* Node) {
+      const uintptr_t distance = reinterpret_cast<uintptr_t>(Node) - Tail->Base;
+      if (distance >= kObjectReach) return false;
+      Tail->Items()[Tail->Count++] = static_cast<uint16_t>(distance / kObjectGrain);
+      return true;
+    }
   };
   static constexpr uint32_t kObjectsFirst = 16;
   static constexpr uint32_t kDestroyFirst = 4;
   static constexpr uint32_t kLargestChunk = 1024;
-  // A chunk at List's end: of First pointers, or of half as many as the
+  // A chunk at List's end: of First entries, or of half as many as the
   // list holds and at least Least.
-  void MakeRoom(TNodeList& List, uint32_t First, uint32_t Least);
+  template <class TList>
+  void MakeRoom(TList& List, uint32_t First, uint32_t Least);
+  void MakeObjectRoom();
+  // Records an object out of reach of the object list's tail in a chunk
+  // based at it; destroys it when no chunk can be made.
+  void PushFar(TLz_Node* Node);
   void ReserveDestroy() {
     if (!FDestroy.HasRoom()) MakeRoom(FDestroy, kDestroyFirst, kDestroyFirst);
   }
@@ -2023,6 +2080,9 @@ class TLzNodeArena {
   void DestroyRecordedByBlocks();
   static size_t ChunkBytes(uint32_t Capacity) {
     return sizeof(TChunk) + Capacity * sizeof(TLz_Node*);
+  }
+  static size_t ObjectChunkBytes(uint32_t Capacity) {
+    return sizeof(TObjectChunk) + Capacity * sizeof(uint16_t);
   }
 
   // A block after the first: its bytes follow this header, which links it
@@ -2044,7 +2104,7 @@ class TLzNodeArena {
   }
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
-  TNodeList FObjects;  // every object, in the order made
+  TObjectList FObjects;  // every object, in the order made
   TNodeList FDestroy;  // those that run a destructor
   // The first block, kept for the next parse, and those after it: a short
   // statement's parse fits the first, and needs no other block.

@@ -286,6 +286,31 @@ TEST_F(NodeTest, ArenaDestroysEveryNodeOnce) {
   EXPECT_EQ(arena.Count(), 1);
 }
 
+// The arena lists every object it made, in order, however far apart their
+// blocks lie: a large array between two nodes puts the next ones out of
+// reach of the list's last base, in a block of the heap's or the pool's.
+TEST_F(NodeTest, ArenaListsObjectsInOrderAcrossDistantBlocks) {
+  for (const bool pooled : {false, true}) {
+    SCOPED_TRACE(pooled ? "pool" : "heap");
+    TLzArenaBlockPool pool;
+    pool.SetOpen(true);
+    TLzNodeArena arena;
+    if (pooled) arena.UseBlockPool(&pool);
+    std::vector<TLz_Node*> made;
+    for (int i = 0; i < 3000; ++i) {
+      if (i % 700 == 5) arena.AllocateBytes(size_t{600} * 1024, alignof(void*));
+      made.push_back(arena.Make<TLz_List>(nullptr));
+    }
+    std::vector<TLz_Node*> listed;
+    arena.ForEach([&](TLz_Node* Node) { listed.push_back(Node); });
+    EXPECT_EQ(listed, made);
+    EXPECT_EQ(arena.Count(), 3000);
+    EXPECT_EQ(arena.NodeBytes(), 3000 * sizeof(TLz_List));
+    arena.Clear();
+    EXPECT_EQ(arena.Count(), 0);
+  }
+}
+
 // Arena nodes that record when their destructor runs: the plain class
 // holds nothing outside the arena until it is given something; the class
 // derived from it is not plain and holds a text of its own.
