@@ -1289,11 +1289,13 @@ class TLzArenaArray {
 
 // The keyword tokens of a node, referred to and not owned, in the order the
 // node's text gives them. Made only for a node that has keywords; a node made
-// in an arena keeps them there.
+// in an arena keeps them there. The part does not keep that arena, as nearly
+// every node with keywords has one or two: the writes that may grow it take
+// it (the node's GetKeywordTokens gives it them), and the node frees the
+// storage of a part of its own (Release).
 class TLzKeywordTokens {
  public:
-  explicit TLzKeywordTokens(TLzNodeArena* Arena) : FArena(Arena) {}
-  ~TLzKeywordTokens() { FItems.Release(FArena); }
+  TLzKeywordTokens() = default;
   TLzKeywordTokens(const TLzKeywordTokens&) = delete;
   TLzKeywordTokens& operator=(const TLzKeywordTokens&) = delete;
 
@@ -1305,15 +1307,16 @@ class TLzKeywordTokens {
   TSourceToken* First() const { return FItems[0]; }
   // GetToken without its checks; only for an index below Count().
   TSourceToken* At(int32_t Index) const { return FItems[Index]; }
-  int32_t Add(TSourceToken* Token) {
+  // Arena is the one the part was made in; nil for a part on the heap.
+  int32_t Add(TLzNodeArena* Arena, TSourceToken* Token) {
     // Most nodes have one keyword, which takes no storage.
-    FItems.Add(FArena, Token);
+    FItems.Add(Arena, Token);
     return Count() - 1;
   }
-  void Insert(int32_t Index, TSourceToken* Token);
+  void Insert(TLzNodeArena* Arena, int32_t Index, TSourceToken* Token);
   void Delete(int32_t Index);
   void Clear() { FItems.Clear(); }
-  bool InArena() const { return FArena != nullptr; }
+  void Release(TLzNodeArena* Arena) { FItems.Release(Arena); }
 
  private:
   friend class TLz_Node;
@@ -1321,12 +1324,35 @@ class TLzKeywordTokens {
   // Whether a token was ever added.
   bool EverAdded() const { return FItems.Capacity() > 0; }
 
-  TLzNodeArena* FArena;
   TLzArenaArray<TSourceToken*> FItems;
   // The node's separator in a list (TLz_Node::SeparatorToken): few nodes
   // have one, and fewer have it and no keywords, so it costs the node base
   // nothing here.
   TSourceToken* FSeparator = nullptr;
+};
+
+// A node's keyword tokens as GetKeywordTokens gives them: the part with the
+// arena its writes grow in, read and written as the part itself is.
+class TLzKeywordTokensRef {
+ public:
+  TLzKeywordTokensRef(TLzKeywordTokens* Tokens, TLzNodeArena* Arena)
+      : FTokens(Tokens), FArena(Arena) {}
+  TLzKeywordTokensRef* operator->() { return this; }
+  const TLzKeywordTokensRef* operator->() const { return this; }
+  operator TLzKeywordTokens*() const { return FTokens; }
+  int32_t Count() const { return FTokens->Count(); }
+  TSourceToken* GetToken(int32_t Index) const { return FTokens->GetToken(Index); }
+  TSourceToken* operator[](int32_t Index) const { return FTokens->GetToken(Index); }
+  TSourceToken* First() const { return FTokens->First(); }
+  TSourceToken* At(int32_t Index) const { return FTokens->At(Index); }
+  int32_t Add(TSourceToken* Token) { return FTokens->Add(FArena, Token); }
+  void Insert(int32_t Index, TSourceToken* Token) { FTokens->Insert(FArena, Index, Token); }
+  void Delete(int32_t Index) { FTokens->Delete(Index); }
+  void Clear() { FTokens->Clear(); }
+
+ private:
+  TLzKeywordTokens* FTokens;
+  TLzNodeArena* FArena;
 };
 
 // Layout context flags a node inherits (bit numbers 0..79).
@@ -1573,9 +1599,9 @@ class TLz_Node : public TLzVisitedAbs {
   void SetDbVendor(TDbVendor v) { DbVendor = v; }
   void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
   // Made on first call.
-  TLzKeywordTokens* GetKeywordTokens() {
-    if (FKeywordsMade) return FTokens;
-    return MakeKeywordTokens();
+  TLzKeywordTokensRef GetKeywordTokens() {
+    TLzKeywordTokens* tokens = FKeywordsMade ? FTokens : MakeKeywordTokens();
+    return {tokens, TokensArena()};
   }
   // GetKeywordTokens()->Add(Token); a node made in an arena that has no
   // keyword and no separator yet, as a grammar action's new node, takes its
@@ -1645,14 +1671,17 @@ class TLz_Node : public TLzVisitedAbs {
   bool FDestroyRecorded : 1 = false;
   bool FKeywordsMade : 1 = false;
   uint8_t FOwnstmtCode : 2 = kOwnstmtNone;
+  // The keyword part was made on the heap (the node was not in an arena
+  // when it was made): its storage is the node's to free.
+  bool FTokensOnHeap : 1 = false;
 
  public:
   uint8_t ParentSide : 2 = 0;  // 1 left operand, 2 right operand of its expression
 
  private:
-  // The byte's other bits, given a value too: a new node then writes its
+  // The byte's other bit, given a value too: a new node then writes its
   // flags with the small fields' store instead of reading the byte back.
-  uint8_t FSpareBits : 2 = 0;
+  uint8_t FSpareBits : 1 = 0;
 
  public:
   // A number a caller marks the node with (a visitor's mark, an option's
@@ -1690,7 +1719,11 @@ class TLz_Node : public TLzVisitedAbs {
 
   // Whether something beyond the arena's blocks must be freed with the node.
   bool OwnsOutsideArena() const {
-    return HeldPart() != nullptr || (FTokens != nullptr && !FTokens->InArena());
+    return HeldPart() != nullptr || (FTokens != nullptr && FTokensOnHeap);
+  }
+  // The arena the keyword part's storage grows in; nil for one on the heap.
+  TLzNodeArena* TokensArena() const {
+    return InPool() && !FTokensOnHeap ? static_cast<TLzNodeArena*>(FHome) : nullptr;
   }
   // The statement the node's arena lists for it.
   TCustomSqlStatement* ListedOwnstmt() const;
@@ -1850,9 +1883,8 @@ class TLzNodeArena {
   template <class T, class Stamp, class... Args>
   T* MakeStamped(size_t Room, Stamp&& StampNode, Args&&... args) {
     static_assert(std::is_base_of_v<TLz_Node, T>);
-    // Room first, so that the pushes below cannot fail after the object is
-    // made.
-    if (!FObjects.HasRoom()) MakeObjectRoom();
+    // Room first, so that the push below cannot fail after the object is
+    // made (the list of every object makes its room after it: see PushSlow).
     if constexpr (!IsArenaPlain<T>()) ReserveDestroy();
     void* place = Allocate(sizeof(T) + Room, alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
@@ -1876,7 +1908,7 @@ class TLzNodeArena {
         destroy = true;
       }
     }
-    if (!FObjects.TryPush(node)) PushFar(node);
+    if (!FObjects.TryPush(node)) PushSlow(node);
     if (destroy) {
       node->FDestroyRecorded = true;
       FDestroy.Push(node);
@@ -2032,10 +2064,11 @@ class TLzNodeArena {
   };
   // The list of every object, which only a listing of them reads, keeps
   // each as its distance in words from its chunk's base, in 16 bits: a
-  // quarter of a pointer for every object made. The objects of a chunk lie
-  // after its base, in the block it started in and those taken after it
-  // (a pool's blocks follow each other); an object out of its reach starts
-  // a chunk of its own.
+  // quarter of a pointer for every object made. A chunk takes objects while
+  // it is open: while the whole block the arena makes in lies in reach of
+  // its base. A new block out of reach closes it (Limit down to Count), and
+  // the next object starts a chunk based at itself; so the path of every
+  // object tests the room alone.
   static constexpr size_t kObjectGrain = 8;
   static constexpr size_t kObjectReach = kObjectGrain << 16;
   struct TObjectChunk {
@@ -2044,21 +2077,32 @@ class TLzNodeArena {
     uintptr_t Base;
     uint32_t Count;
     uint32_t Capacity;
+    uint32_t Limit;  // Capacity while open, Count while closed
     uint16_t* Items() { return reinterpret_cast<uint16_t*>(this + 1); }
     const uint16_t* Items() const { return reinterpret_cast<const uint16_t*>(this + 1); }
     TLz_Node* At(uint32_t Index) const {
       return reinterpret_cast<TLz_Node*>(Base + size_t{Items()[Index]} * kObjectGrain);
     }
-    size_t Bytes() const { return ObjectChunkBytes(Capacity); }
+    // The empty list's stand-in has no capacity and takes no bytes.
+    size_t Bytes() const { return Capacity != 0 ? ObjectChunkBytes(Capacity) : 0; }
   };
+  // The tail of a list with no chunk: never written, it sends the first
+  // object to PushSlow, and the path of every object needs no nil test.
+  static inline TObjectChunk kNoObjects{};
   struct TObjectList : TChunkList<TObjectChunk> {
-    // Only after HasRoom or MakeObjectRoom; false, recording nothing, for
-    // an object out of the tail's reach.
+    TObjectList() { Tail = &kNoObjects; }
+    bool Empty() const { return Tail == &kNoObjects; }
+    // False, recording nothing, when the tail is closed or full.
     bool TryPush(const TLz_Node* Node) {
-      const uintptr_t distance = reinterpret_cast<uintptr_t>(Node) - Tail->Base;
-      if (distance >= kObjectReach) return false;
-      Tail->Items()[Tail->Count++] = static_cast<uint16_t>(distance / kObjectGrain);
+      TObjectChunk* tail = Tail;
+      if (tail->Count >= tail->Limit) return false;
+      tail->Items()[tail->Count++] = static_cast<uint16_t>(
+          (reinterpret_cast<uintptr_t>(Node) - tail->Base) / kObjectGrain);
       return true;
+    }
+    // A new block: the tail takes no object until one finds it in reach.
+    void Close() {
+      if (Tail->Limit != Tail->Count) Tail->Limit = Tail->Count;
     }
   };
   static constexpr uint32_t kObjectsFirst = 16;
@@ -2068,10 +2112,13 @@ class TLzNodeArena {
   // list holds and at least Least.
   template <class TList>
   void MakeRoom(TList& List, uint32_t First, uint32_t Least);
-  void MakeObjectRoom();
-  // Records an object out of reach of the object list's tail in a chunk
-  // based at it; destroys it when no chunk can be made.
-  void PushFar(TLz_Node* Node);
+  // Records an object the object list's tail did not take: the tail opened
+  // again, or a chunk based at the object. Destroys the object when no
+  // chunk can be made.
+  void PushSlow(TLz_Node* Node);
+  // Whether every object still to be made in the current block lies in
+  // reach of Base.
+  bool BlockInReach(uintptr_t Base) const;
   void ReserveDestroy() {
     if (!FDestroy.HasRoom()) MakeRoom(FDestroy, kDestroyFirst, kDestroyFirst);
   }
@@ -2166,7 +2213,7 @@ inline TLzKeywordTokens& TLz_Node::NewTokens() {
   if (!InPool()) return MakeTokens();
   auto* arena = static_cast<TLzNodeArena*>(FHome);
   void* place = arena->AllocateBytes(sizeof(TLzKeywordTokens), alignof(TLzKeywordTokens));
-  FTokens = ::new (place) TLzKeywordTokens(arena);
+  FTokens = ::new (place) TLzKeywordTokens();
   return *FTokens;
 }
 

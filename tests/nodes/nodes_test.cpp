@@ -717,21 +717,47 @@ TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
   for (TLz_Node* node :
        {static_cast<TLz_Node*>(arena.Make<TLz_List>()), static_cast<TLz_Node*>(&own)}) {
     SCOPED_TRACE(node->InPool() ? "arena" : "heap");
-    TLzKeywordTokens* k = node->GetKeywordTokens();
-    EXPECT_EQ(k, node->GetKeywordTokens());
+    TLzKeywordTokensRef k = node->GetKeywordTokens();
+    EXPECT_EQ(static_cast<TLzKeywordTokens*>(k), node->KeywordTokens());
     EXPECT_EQ(k->GetToken(0), nullptr);  // nothing was ever added
     k->Add(s[2]);
     k->Insert(0, s[0]);
     k->Insert(2, s[4]);
     ASSERT_EQ(k->Count(), 3);
-    EXPECT_EQ((*k)[0], s[0]);
-    EXPECT_EQ((*k)[1], s[2]);
-    EXPECT_EQ((*k)[2], s[4]);
+    EXPECT_EQ(k[0], s[0]);
+    EXPECT_EQ(k[1], s[2]);
+    EXPECT_EQ(k[2], s[4]);
     k->Delete(1);
-    EXPECT_EQ((*k)[1], s[4]);
+    EXPECT_EQ(k[1], s[4]);
     EXPECT_THROW(k->GetToken(2), EListError);
     EXPECT_THROW(k->Insert(3, s[0]), EListError);
   }
+}
+
+// A plain class whose constructor gives it a keyword, before the node knows
+// the arena it is made in.
+class WordedAtBirthProbe : public TLz_Node {
+  LZ_CLASS(WordedAtBirthProbe)
+  LZ_ARENA_PLAIN(WordedAtBirthProbe)
+ public:
+  explicit WordedAtBirthProbe(TSourceToken* Word) : TLz_Node(nullptr) { AddKeywordToken(Word); }
+};
+
+// Keywords a node was given before it was in its arena are on the heap: they
+// grow there, not in the arena, and go with the node (LeakSanitizer checks).
+TEST_F(NodeTest, KeywordsGivenBeforeTheArenaGrowOnTheHeap) {
+  MiniScript s{u"group by x"};
+  TLzNodeArena arena;
+  auto* node = arena.Make<WordedAtBirthProbe>(s[0]);
+  EXPECT_EQ(arena.DestroyCount(), 1);
+  const size_t used = arena.Used();
+  for (int i = 0; i < 20; ++i) node->GetKeywordTokens()->Add(s[2]);
+  node->GetKeywordTokens()->Insert(1, s[4]);
+  EXPECT_EQ(arena.Used(), used);
+  ASSERT_EQ(node->KeywordTokens()->Count(), 22);
+  EXPECT_EQ(node->KeywordTokens()->At(0), s[0]);
+  EXPECT_EQ(node->KeywordTokens()->At(1), s[4]);
+  EXPECT_EQ(node->KeywordTokens()->At(21), s[2]);
 }
 
 // A grammar action adds a node's keywords one by one, whether the node has
