@@ -1999,7 +1999,9 @@ class TLzNodeArena {
     const uintptr_t at = (v + Align - 1) & ~(uintptr_t{Align} - 1);
     if (Size != 0 && at <= reinterpret_cast<uintptr_t>(FEnd) &&
         Size <= reinterpret_cast<uintptr_t>(FEnd) - at) {
-      std::byte* place = FNext + (at - v);
+      // The aligned address itself: as FNext plus the padding, the node's
+      // maker kept the cursor and the address apart and added them back.
+      auto* place = reinterpret_cast<std::byte*>(at);
       FNext = place + Size;
       FUsed += Size;
       // The blocks are written front to back, each line first by a
