@@ -414,7 +414,10 @@ void TLzNodeArena::Expect(size_t Bytes, size_t Objects) {
   // before it is exact, and a script holds one first block per statement. A
   // little room even for a guess of nothing, and past a large block the usual
   // blocks follow.
-  FFirstChunk = static_cast<uint16_t>(std::clamp<size_t>(Objects, 4, kLargestChunk));
+  // Rounded as MakeRoom rounds it, so that the guess counts the bytes it takes.
+  constexpr size_t kPerWord = sizeof(void*) / sizeof(uint16_t);
+  FFirstChunk = static_cast<uint16_t>(
+      (std::clamp<size_t>(Objects, 4, kLargestChunk) + kPerWord - 1) / kPerWord * kPerWord);
   Bytes += ObjectChunkBytes(FFirstChunk);
   constexpr size_t kAlign = alignof(std::max_align_t);
   FExpectedFirst = static_cast<uint32_t>(
@@ -433,7 +436,11 @@ void TLzNodeArena::MakeRoom(TList& List, uint32_t First, uint32_t Least) {
   for (const TChunkType* c = tail; c != nullptr && held < 2 * kLargestChunk; c = c->Prev) {
     held += c->Count;
   }
-  const uint32_t capacity = tail == nullptr ? First : std::clamp(held / 2, Least, kLargestChunk);
+  uint32_t capacity = tail == nullptr ? First : std::clamp(held / 2, Least, kLargestChunk);
+  // Whole words of entries: what the arena hands out after the chunk keeps
+  // the word alignment its users count on (a pointer after a few int32s).
+  constexpr uint32_t kPerWord = sizeof(void*) / sizeof(*List.Tail->Items());
+  capacity = (capacity + kPerWord - 1) / kPerWord * kPerWord;
   void* place = Allocate(sizeof(TChunkType) + capacity * sizeof(*List.Tail->Items()),
                          alignof(TChunkType));
   // Each field written once: the object list's caller sets its own.

@@ -300,6 +300,12 @@ TEST_F(NodeTest, ArenaListsObjectsInOrderAcrossDistantBlocks) {
     for (int i = 0; i < 3000; ++i) {
       if (i % 700 == 5) arena.AllocateBytes(size_t{600} * 1024, alignof(void*));
       made.push_back(arena.Make<TLz_List>(nullptr));
+      // The list's chunks leave the cursor on a word: a holder asking for
+      // less (a count before its pointers) still gets one.
+      if (i % 7 == 0) {
+        const auto at = reinterpret_cast<uintptr_t>(arena.AllocateBytes(4, alignof(int32_t)));
+        ASSERT_EQ(at % alignof(void*), 0u) << i;
+      }
     }
     std::vector<TLz_Node*> listed;
     arena.ForEach([&](TLz_Node* Node) { listed.push_back(Node); });
