@@ -59,7 +59,7 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
   SetQuantifierToken(w->QuantifierToken());
   SetLeftParenToken(w->LeftParenToken());
   SetRightParenToken(w->RightParenToken());
-  TLzKeywordTokens* keywords = GetKeywordTokens();
+  TLzKeywordTokensRef keywords = GetKeywordTokens();
   keywords->Clear();
   for (int32_t i = 0; i < KeywordCount(w); ++i) keywords->Add(w->KeywordTokens()->GetToken(i));
   ForgetTokenBounds();

@@ -35,10 +35,11 @@ void TLz_Node::FreeNodeParts() {
     }
   }
   if (FTokens == nullptr) return;
-  if (FTokens->InArena()) {
-    FTokens->~TLzKeywordTokens();  // the memory goes with the arena
-  } else {
+  if (FTokensOnHeap) {
+    FTokens->Release(nullptr);
     delete FTokens;
+  } else {
+    FTokens->~TLzKeywordTokens();  // the memory goes with the arena
   }
 }
 
@@ -256,9 +257,10 @@ TLzKeywordTokens& TLz_Node::MakeTokens() {
   if (FTokens != nullptr) return *FTokens;
   if (TLzNodeArena* arena = Arena()) {
     void* place = arena->AllocateBytes(sizeof(TLzKeywordTokens), alignof(TLzKeywordTokens));
-    FTokens = ::new (place) TLzKeywordTokens(arena);
+    FTokens = ::new (place) TLzKeywordTokens();
   } else {
-    FTokens = new TLzKeywordTokens(nullptr);
+    FTokens = new TLzKeywordTokens();
+    FTokensOnHeap = true;
   }
   return *FTokens;
 }
@@ -271,9 +273,9 @@ TSourceToken* TLzKeywordTokens::GetToken(int32_t Index) const {
   return FItems[Index];
 }
 
-void TLzKeywordTokens::Insert(int32_t Index, TSourceToken* Token) {
+void TLzKeywordTokens::Insert(TLzNodeArena* Arena, int32_t Index, TSourceToken* Token) {
   CheckListIndex(Index, Count() + 1);  // the end is a place to insert at
-  FItems.Insert(FArena, Index, Token);
+  FItems.Insert(Arena, Index, Token);
 }
 
 void TLzKeywordTokens::Delete(int32_t Index) {
@@ -363,6 +365,9 @@ void* TLzNodeArena::AllocateInNewBlock(size_t Size, size_t Align) {
     }
     FEnd = FNext + blockSize;
     place = aligned(FNext);
+    // The objects of a block out of reach of the object list's tail go to
+    // a chunk of their own; a pool's next block is nearly always in reach.
+    if (!BlockInReach(FObjects.Tail->Base)) FObjects.Close();
   }
   FNext = place + Size;
   FUsed += Size;
@@ -404,58 +409,86 @@ void TLzNodeArena::GiveBackUnused() {
 }
 
 void TLzNodeArena::Expect(size_t Bytes, size_t Objects) {
-  if (FFirst != nullptr || FObjects.Tail != nullptr) return;
+  if (FFirst != nullptr || !FObjects.Empty()) return;
   // Rounded to the pool's alignment only: a guess for a statement like those
   // before it is exact, and a script holds one first block per statement. A
   // little room even for a guess of nothing, and past a large block the usual
   // blocks follow.
-  FFirstChunk = static_cast<uint16_t>(std::clamp<size_t>(Objects, 4, kLargestChunk));
-  Bytes += ChunkBytes(FFirstChunk);
+  // Rounded as MakeRoom rounds it, so that the guess counts the bytes it takes.
+  constexpr size_t kPerWord = sizeof(void*) / sizeof(uint16_t);
+  FFirstChunk = static_cast<uint16_t>(
+      (std::clamp<size_t>(Objects, 4, kLargestChunk) + kPerWord - 1) / kPerWord * kPerWord);
+  Bytes += ObjectChunkBytes(FFirstChunk);
   constexpr size_t kAlign = alignof(std::max_align_t);
   FExpectedFirst = static_cast<uint32_t>(
       std::clamp<size_t>((Bytes + kAlign - 1) & ~(kAlign - 1), 256, kLargestExpectedBlock));
 }
 
-void TLzNodeArena::MakeRoom(TNodeList& List, uint32_t First, uint32_t Least) {
+template <class TList>
+void TLzNodeArena::MakeRoom(TList& List, uint32_t First, uint32_t Least) {
+  using TChunkType = std::remove_pointer_t<decltype(List.Tail)>;
+  // The object list's stand-in for no chunk has no capacity.
+  TChunkType* tail = List.Tail != nullptr && List.Tail->Capacity != 0 ? List.Tail : nullptr;
   // Growing by half keeps the unused end of the last chunk small beside the
   // list, and the first chunk of an expected list overflows by little.
   // Counted back only as far as the largest chunk needs.
   uint32_t held = 0;
-  for (const TChunk* c = List.Tail; c != nullptr && held < 2 * kLargestChunk; c = c->Prev) {
+  for (const TChunkType* c = tail; c != nullptr && held < 2 * kLargestChunk; c = c->Prev) {
     held += c->Count;
   }
-  const uint32_t capacity =
-      List.Tail == nullptr ? First : std::clamp(held / 2, Least, kLargestChunk);
-  void* place = Allocate(ChunkBytes(capacity), alignof(TChunk));
-  auto* chunk = ::new (place) TChunk{List.Tail, nullptr, 0, capacity};
-  if (List.Tail != nullptr) List.Tail->Next = chunk;
+  uint32_t capacity = tail == nullptr ? First : std::clamp(held / 2, Least, kLargestChunk);
+  // Whole words of entries: what the arena hands out after the chunk keeps
+  // the word alignment its users count on (a pointer after a few int32s).
+  constexpr uint32_t kPerWord = sizeof(void*) / sizeof(*List.Tail->Items());
+  capacity = (capacity + kPerWord - 1) / kPerWord * kPerWord;
+  void* place = Allocate(sizeof(TChunkType) + capacity * sizeof(*List.Tail->Items()),
+                         alignof(TChunkType));
+  // Each field written once: the object list's caller sets its own.
+  auto* chunk = ::new (place) TChunkType;
+  chunk->Prev = tail;
+  chunk->Next = nullptr;
+  chunk->Count = 0;
+  chunk->Capacity = capacity;
+  if (tail != nullptr) tail->Next = chunk;
   List.Tail = chunk;
 }
 
-uint32_t TLzNodeArena::TNodeList::Count() const {
-  uint32_t count = 0;
-  for (const TChunk* chunk = Tail; chunk != nullptr; chunk = chunk->Prev) count += chunk->Count;
-  return count;
+// ReserveDestroy, inline, makes room in the list of those to destroy.
+template void TLzNodeArena::MakeRoom(TNodeList& List, uint32_t First, uint32_t Least);
+
+bool TLzNodeArena::BlockInReach(uintptr_t Base) const {
+  return reinterpret_cast<uintptr_t>(FNext) - Base <= kObjectReach &&
+         reinterpret_cast<uintptr_t>(FEnd) - Base <= kObjectReach;
 }
 
-size_t TLzNodeArena::TNodeList::Bytes() const {
-  size_t bytes = 0;
-  for (const TChunk* chunk = Tail; chunk != nullptr; chunk = chunk->Prev) {
-    bytes += ChunkBytes(chunk->Capacity);
+void TLzNodeArena::PushSlow(TLz_Node* Node) {
+  const auto at = reinterpret_cast<uintptr_t>(Node);
+  TObjectChunk* tail = FObjects.Tail;
+  // A tail with room, closed by a block out of its reach, with the node and
+  // the objects to come in reach after all (a block made between the node
+  // and its record).
+  if (!FObjects.Empty() && tail->Count < tail->Capacity && at - tail->Base < kObjectReach &&
+      BlockInReach(tail->Base)) {
+    tail->Limit = tail->Capacity;
+    tail->Items()[tail->Count++] = static_cast<uint16_t>((at - tail->Base) / kObjectGrain);
+    return;
   }
-  return bytes;
-}
-
-const TLzNodeArena::TChunk* TLzNodeArena::TNodeList::Head() const {
-  const TChunk* chunk = Tail;
-  while (chunk != nullptr && chunk->Prev != nullptr) chunk = chunk->Prev;
-  return chunk;
-}
-
-TLz_Node* TLzNodeArena::TNodeList::Back() const {
-  const TChunk* chunk = Tail;
-  while (chunk != nullptr && chunk->Count == 0) chunk = chunk->Prev;
-  return chunk != nullptr ? chunk->Items()[chunk->Count - 1] : nullptr;
+  try {
+    MakeRoom(FObjects, FFirstChunk, kObjectsFirst);
+  } catch (...) {
+    // Unlisted, it would be neither destroyed nor found: gone before it is
+    // handed out.
+    Node->~TLz_Node();
+    throw;
+  }
+  tail = FObjects.Tail;
+  tail->Base = at;
+  tail->Items()[0] = 0;
+  tail->Count = 1;
+  // Open only while the objects to come are in reach: the chunk may have
+  // started a block, and a block made for a large array may be longer than
+  // the reach.
+  tail->Limit = BlockInReach(at) ? tail->Capacity : 1;
 }
 
 TLz_Node* TLzNodeArena::TNodeList::PopBack() {
@@ -550,7 +583,7 @@ void TLzNodeArena::Clear() {
   }
   ::operator delete(std::exchange(FOwnstmts, nullptr));
   // The lists were in the blocks.
-  FObjects = TNodeList{};
+  FObjects = TObjectList{};
   FDestroy = TNodeList{};
   FRecordedOutOfOrder = false;
   FUsed = 0;

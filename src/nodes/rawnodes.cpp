@@ -134,7 +134,7 @@ TLz_SelectStmt::TRareParts& TLz_SelectStmt::Rare() {
 
 void TLz_SelectStmt::EncloseInParentheses(TSourceToken* LeftParen, TSourceToken* RightParen) {
   const int32_t n = ParenthesisCount();
-  TLzKeywordTokens* keywords = GetKeywordTokens();
+  TLzKeywordTokensRef keywords = GetKeywordTokens();
   LZ_ASSERT(keywords->Count() >= 2 * n, "parentheses of a query out of step");
   keywords->Insert(2 * n, RightParen);
   keywords->Insert(0, LeftParen);

@@ -1290,11 +1290,13 @@ class TLzArenaArray {
 
 // The keyword tokens of a node, referred to and not owned, in the order the
 // node's text gives them. Made only for a node that has keywords; a node made
-// in an arena keeps them there.
+// in an arena keeps them there. The part does not keep that arena, as nearly
+// every node with keywords has one or two: the writes that may grow it take
+// it (the node's GetKeywordTokens gives it them), and the node frees the
+// storage of a part of its own (Release).
 class TLzKeywordTokens {
  public:
-  explicit TLzKeywordTokens(TLzNodeArena* Arena) : FArena(Arena) {}
-  ~TLzKeywordTokens() { FItems.Release(FArena); }
+  TLzKeywordTokens() = default;
   TLzKeywordTokens(const TLzKeywordTokens&) = delete;
   TLzKeywordTokens& operator=(const TLzKeywordTokens&) = delete;
 
@@ -1306,15 +1308,16 @@ class TLzKeywordTokens {
   TSourceToken* First() const { return FItems[0]; }
   // GetToken without its checks; only for an index below Count().
   TSourceToken* At(int32_t Index) const { return FItems[Index]; }
-  int32_t Add(TSourceToken* Token) {
+  // Arena is the one the part was made in; nil for a part on the heap.
+  int32_t Add(TLzNodeArena* Arena, TSourceToken* Token) {
     // Most nodes have one keyword, which takes no storage.
-    FItems.Add(FArena, Token);
+    FItems.Add(Arena, Token);
     return Count() - 1;
   }
-  void Insert(int32_t Index, TSourceToken* Token);
+  void Insert(TLzNodeArena* Arena, int32_t Index, TSourceToken* Token);
   void Delete(int32_t Index);
   void Clear() { FItems.Clear(); }
-  bool InArena() const { return FArena != nullptr; }
+  void Release(TLzNodeArena* Arena) { FItems.Release(Arena); }
 
  private:
   friend class TLz_Node;
@@ -1322,12 +1325,35 @@ class TLzKeywordTokens {
   // Whether a token was ever added.
   bool EverAdded() const { return FItems.Capacity() > 0; }
 
-  TLzNodeArena* FArena;
   TLzArenaArray<TSourceToken*> FItems;
   // The node's separator in a list (TLz_Node::SeparatorToken): few nodes
   // have one, and fewer have it and no keywords, so it costs the node base
   // nothing here.
   TSourceToken* FSeparator = nullptr;
+};
+
+// A node's keyword tokens as GetKeywordTokens gives them: the part with the
+// arena its writes grow in, read and written as the part itself is.
+class TLzKeywordTokensRef {
+ public:
+  TLzKeywordTokensRef(TLzKeywordTokens* Tokens, TLzNodeArena* Arena)
+      : FTokens(Tokens), FArena(Arena) {}
+  TLzKeywordTokensRef* operator->() { return this; }
+  const TLzKeywordTokensRef* operator->() const { return this; }
+  operator TLzKeywordTokens*() const { return FTokens; }
+  int32_t Count() const { return FTokens->Count(); }
+  TSourceToken* GetToken(int32_t Index) const { return FTokens->GetToken(Index); }
+  TSourceToken* operator[](int32_t Index) const { return FTokens->GetToken(Index); }
+  TSourceToken* First() const { return FTokens->First(); }
+  TSourceToken* At(int32_t Index) const { return FTokens->At(Index); }
+  int32_t Add(TSourceToken* Token) { return FTokens->Add(FArena, Token); }
+  void Insert(int32_t Index, TSourceToken* Token) { FTokens->Insert(FArena, Index, Token); }
+  void Delete(int32_t Index) { FTokens->Delete(Index); }
+  void Clear() { FTokens->Clear(); }
+
+ private:
+  TLzKeywordTokens* FTokens;
+  TLzNodeArena* FArena;
 };
 
 // Layout context flags a node inherits (bit numbers 0..79).
@@ -1574,9 +1600,9 @@ class TLz_Node : public TLzVisitedAbs {
   void SetDbVendor(TDbVendor v) { DbVendor = v; }
   void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
   // Made on first call.
-  TLzKeywordTokens* GetKeywordTokens() {
-    if (FKeywordsMade) return FTokens;
-    return MakeKeywordTokens();
+  TLzKeywordTokensRef GetKeywordTokens() {
+    TLzKeywordTokens* tokens = FKeywordsMade ? FTokens : MakeKeywordTokens();
+    return {tokens, TokensArena()};
   }
   // GetKeywordTokens()->Add(Token); a node made in an arena that has no
   // keyword and no separator yet, as a grammar action's new node, takes its
@@ -1646,14 +1672,17 @@ class TLz_Node : public TLzVisitedAbs {
   bool FDestroyRecorded : 1 = false;
   bool FKeywordsMade : 1 = false;
   uint8_t FOwnstmtCode : 2 = kOwnstmtNone;
+  // The keyword part was made on the heap (the node was not in an arena
+  // when it was made): its storage is the node's to free.
+  bool FTokensOnHeap : 1 = false;
 
  public:
   uint8_t ParentSide : 2 = 0;  // 1 left operand, 2 right operand of its expression
 
  private:
-  // The byte's other bits, given a value too: a new node then writes its
+  // The byte's other bit, given a value too: a new node then writes its
   // flags with the small fields' store instead of reading the byte back.
-  uint8_t FSpareBits : 2 = 0;
+  uint8_t FSpareBits : 1 = 0;
 
  public:
   // A number a caller marks the node with (a visitor's mark, an option's
@@ -1691,7 +1720,11 @@ class TLz_Node : public TLzVisitedAbs {
 
   // Whether something beyond the arena's blocks must be freed with the node.
   bool OwnsOutsideArena() const {
-    return HeldPart() != nullptr || (FTokens != nullptr && !FTokens->InArena());
+    return HeldPart() != nullptr || (FTokens != nullptr && FTokensOnHeap);
+  }
+  // The arena the keyword part's storage grows in; nil for one on the heap.
+  TLzNodeArena* TokensArena() const {
+    return InPool() && !FTokensOnHeap ? static_cast<TLzNodeArena*>(FHome) : nullptr;
   }
   // The statement the node's arena lists for it.
   TCustomSqlStatement* ListedOwnstmt() const;
@@ -1851,9 +1884,8 @@ class TLzNodeArena {
   template <class T, class Stamp, class... Args>
   T* MakeStamped(size_t Room, Stamp&& StampNode, Args&&... args) {
     static_assert(std::is_base_of_v<TLz_Node, T>);
-    // Room first, so that the pushes below cannot fail after the object is
-    // made.
-    if (!FObjects.HasRoom()) MakeRoom(FObjects, FFirstChunk, kObjectsFirst);
+    // Room first, so that the push below cannot fail after the object is
+    // made (the list of every object makes its room after it: see PushSlow).
     if constexpr (!IsArenaPlain<T>()) ReserveDestroy();
     void* place = Allocate(sizeof(T) + Room, alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
@@ -1877,7 +1909,7 @@ class TLzNodeArena {
         destroy = true;
       }
     }
-    FObjects.Push(node);
+    if (!FObjects.TryPush(node)) PushSlow(node);
     if (destroy) {
       node->FDestroyRecorded = true;
       FDestroy.Push(node);
@@ -1922,8 +1954,8 @@ class TLzNodeArena {
   // Every object, in the order made.
   template <class Fn>
   void ForEach(Fn&& F) const {
-    for (const TChunk* chunk = FObjects.Head(); chunk != nullptr; chunk = chunk->Next) {
-      for (uint32_t i = 0; i < chunk->Count; ++i) F(chunk->Items()[i]);
+    for (const TObjectChunk* chunk = FObjects.Head(); chunk != nullptr; chunk = chunk->Next) {
+      for (uint32_t i = 0; i < chunk->Count; ++i) F(chunk->At(i));
     }
   }
   // Bytes held in blocks; the bytes handed out of them (objects and what
@@ -1968,7 +2000,9 @@ class TLzNodeArena {
     const uintptr_t at = (v + Align - 1) & ~(uintptr_t{Align} - 1);
     if (Size != 0 && at <= reinterpret_cast<uintptr_t>(FEnd) &&
         Size <= reinterpret_cast<uintptr_t>(FEnd) - at) {
-      std::byte* place = FNext + (at - v);
+      // The aligned address itself: as FNext plus the padding, the node's
+      // maker kept the cursor and the address apart and added them back.
+      auto* place = reinterpret_cast<std::byte*>(at);
       FNext = place + Size;
       FUsed += Size;
       // The blocks are written front to back, each line first by a
@@ -1992,30 +2026,102 @@ class TLzNodeArena {
     uint32_t Capacity;
     TLz_Node** Items() { return reinterpret_cast<TLz_Node**>(this + 1); }
     TLz_Node* const* Items() const { return reinterpret_cast<TLz_Node* const*>(this + 1); }
+    TLz_Node* At(uint32_t Index) const { return Items()[Index]; }
+    size_t Bytes() const { return ChunkBytes(Capacity); }
   };
   // Pointers pushed at the end and taken from it; the chunks grow by half
   // up to a bound. The list is its last chunk alone: a script holds one
   // arena per statement, and the count and the first chunk are a walk of a
   // few chunks away where a statistic or a listing asks for them.
-  struct TNodeList {
-    TChunk* Tail = nullptr;  // the chunk pushes go to
+  template <class TChunkType>
+  struct TChunkList {
+    TChunkType* Tail = nullptr;  // the chunk pushes go to
     bool HasRoom() const { return Tail != nullptr && Tail->Count < Tail->Capacity; }
+    uint32_t Count() const {
+      uint32_t count = 0;
+      for (const TChunkType* c = Tail; c != nullptr; c = c->Prev) count += c->Count;
+      return count;
+    }
+    // Of the chunks, headers included.
+    size_t Bytes() const {
+      size_t bytes = 0;
+      for (const TChunkType* c = Tail; c != nullptr; c = c->Prev) bytes += c->Bytes();
+      return bytes;
+    }
+    const TChunkType* Head() const {
+      const TChunkType* c = Tail;
+      while (c != nullptr && c->Prev != nullptr) c = c->Prev;
+      return c;
+    }
+    TLz_Node* Back() const {
+      const TChunkType* c = Tail;
+      while (c != nullptr && c->Count == 0) c = c->Prev;
+      return c != nullptr ? c->At(c->Count - 1) : nullptr;
+    }
+  };
+  struct TNodeList : TChunkList<TChunk> {
     // Only after HasRoom or MakeRoom.
     void Push(TLz_Node* Node) { Tail->Items()[Tail->Count++] = Node; }
-    uint32_t Count() const;
-    // Of the chunks, headers included.
-    size_t Bytes() const;
-    const TChunk* Head() const;
-    TLz_Node* Back() const;
     // Nil when the list is empty.
     TLz_Node* PopBack();
+  };
+  // The list of every object, which only a listing of them reads, keeps
+  // each as its distance in words from its chunk's base, in 16 bits: a
+  // quarter of a pointer for every object made. A chunk takes objects while
+  // it is open: while the whole block the arena makes in lies in reach of
+  // its base. A new block out of reach closes it (Limit down to Count), and
+  // the next object starts a chunk based at itself; so the path of every
+  // object tests the room alone.
+  static constexpr size_t kObjectGrain = 8;
+  static constexpr size_t kObjectReach = kObjectGrain << 16;
+  struct TObjectChunk {
+    TObjectChunk* Prev;
+    TObjectChunk* Next;
+    uintptr_t Base;
+    uint32_t Count;
+    uint32_t Capacity;
+    uint32_t Limit;  // Capacity while open, Count while closed
+    uint16_t* Items() { return reinterpret_cast<uint16_t*>(this + 1); }
+    const uint16_t* Items() const { return reinterpret_cast<const uint16_t*>(this + 1); }
+    TLz_Node* At(uint32_t Index) const {
+      return reinterpret_cast<TLz_Node*>(Base + size_t{Items()[Index]} * kObjectGrain);
+    }
+    // The empty list's stand-in has no capacity and takes no bytes.
+    size_t Bytes() const { return Capacity != 0 ? ObjectChunkBytes(Capacity) : 0; }
+  };
+  // The tail of a list with no chunk: never written, it sends the first
+  // object to PushSlow, and the path of every object needs no nil test.
+  static inline TObjectChunk kNoObjects{};
+  struct TObjectList : TChunkList<TObjectChunk> {
+    TObjectList() { Tail = &kNoObjects; }
+    bool Empty() const { return Tail == &kNoObjects; }
+    // False, recording nothing, when the tail is closed or full.
+    bool TryPush(const TLz_Node* Node) {
+      TObjectChunk* tail = Tail;
+      if (tail->Count >= tail->Limit) return false;
+      tail->Items()[tail->Count++] = static_cast<uint16_t>(
+          (reinterpret_cast<uintptr_t>(Node) - tail->Base) / kObjectGrain);
+      return true;
+    }
+    // A new block: the tail takes no object until one finds it in reach.
+    void Close() {
+      if (Tail->Limit != Tail->Count) Tail->Limit = Tail->Count;
+    }
   };
   static constexpr uint32_t kObjectsFirst = 16;
   static constexpr uint32_t kDestroyFirst = 4;
   static constexpr uint32_t kLargestChunk = 1024;
-  // A chunk at List's end: of First pointers, or of half as many as the
+  // A chunk at List's end: of First entries, or of half as many as the
   // list holds and at least Least.
-  void MakeRoom(TNodeList& List, uint32_t First, uint32_t Least);
+  template <class TList>
+  void MakeRoom(TList& List, uint32_t First, uint32_t Least);
+  // Records an object the object list's tail did not take: the tail opened
+  // again, or a chunk based at the object. Destroys the object when no
+  // chunk can be made.
+  void PushSlow(TLz_Node* Node);
+  // Whether every object still to be made in the current block lies in
+  // reach of Base.
+  bool BlockInReach(uintptr_t Base) const;
   void ReserveDestroy() {
     if (!FDestroy.HasRoom()) MakeRoom(FDestroy, kDestroyFirst, kDestroyFirst);
   }
@@ -2024,6 +2130,9 @@ class TLzNodeArena {
   void DestroyRecordedByBlocks();
   static size_t ChunkBytes(uint32_t Capacity) {
     return sizeof(TChunk) + Capacity * sizeof(TLz_Node*);
+  }
+  static size_t ObjectChunkBytes(uint32_t Capacity) {
+    return sizeof(TObjectChunk) + Capacity * sizeof(uint16_t);
   }
 
   // A block after the first: its bytes follow this header, which links it
@@ -2045,7 +2154,7 @@ class TLzNodeArena {
   }
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
-  TNodeList FObjects;  // every object, in the order made
+  TObjectList FObjects;  // every object, in the order made
   TNodeList FDestroy;  // those that run a destructor
   // The first block, kept for the next parse, and those after it: a short
   // statement's parse fits the first, and needs no other block.
@@ -2107,7 +2216,7 @@ inline TLzKeywordTokens& TLz_Node::NewTokens() {
   if (!InPool()) return MakeTokens();
   auto* arena = static_cast<TLzNodeArena*>(FHome);
   void* place = arena->AllocateBytes(sizeof(TLzKeywordTokens), alignof(TLzKeywordTokens));
-  FTokens = ::new (place) TLzKeywordTokens(arena);
+  FTokens = ::new (place) TLzKeywordTokens();
   return *FTokens;
 }
 

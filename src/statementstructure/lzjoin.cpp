@@ -436,7 +436,7 @@ void GiveAlias(TLzJoin* Join, TLz_JoinExpr* Node) {
 }
 
 void SetJoinType(TLzJoinItem* Item, TLz_JoinExpr* Node) {
-  TLzKeywordTokens* words = Item->GetKeywordTokens();
+  TLzKeywordTokensRef words = Item->GetKeywordTokens();
   TSourceToken* type1 = Node->JoinTypeNode ? AsToken(Node->JoinTypeNode->Slot(1)) : nullptr;
   TSourceToken* type2 = Node->JoinTypeNode ? AsToken(Node->JoinTypeNode->Slot(2)) : nullptr;
   auto add = [&](TSourceToken* t) {

@@ -498,7 +498,7 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
       Table->MutableParts().HintsWithKeyword = false;
       asName();
       AnalyzeMssqlTableHints(Statement, parts.Args, 2);
-      TLzKeywordTokens* keywords = Ref->GetKeywordTokens();
+      TLzKeywordTokensRef keywords = Ref->GetKeywordTokens();
       keywords->Add(parts.LeftParen);
       keywords->Add(parts.RightParen);
       done = true;

@@ -286,6 +286,37 @@ TEST_F(NodeTest, ArenaDestroysEveryNodeOnce) {
   EXPECT_EQ(arena.Count(), 1);
 }
 
+// The arena lists every object it made, in order, however far apart their
+// blocks lie: a large array between two nodes puts the next ones out of
+// reach of the list's last base, in a block of the heap's or the pool's.
+TEST_F(NodeTest, ArenaListsObjectsInOrderAcrossDistantBlocks) {
+  for (const bool pooled : {false, true}) {
+    SCOPED_TRACE(pooled ? "pool" : "heap");
+    TLzArenaBlockPool pool;
+    pool.SetOpen(true);
+    TLzNodeArena arena;
+    if (pooled) arena.UseBlockPool(&pool);
+    std::vector<TLz_Node*> made;
+    for (int i = 0; i < 3000; ++i) {
+      if (i % 700 == 5) arena.AllocateBytes(size_t{600} * 1024, alignof(void*));
+      made.push_back(arena.Make<TLz_List>(nullptr));
+      // The list's chunks leave the cursor on a word: a holder asking for
+      // less (a count before its pointers) still gets one.
+      if (i % 7 == 0) {
+        const auto at = reinterpret_cast<uintptr_t>(arena.AllocateBytes(4, alignof(int32_t)));
+        ASSERT_EQ(at % alignof(void*), 0u) << i;
+      }
+    }
+    std::vector<TLz_Node*> listed;
+    arena.ForEach([&](TLz_Node* Node) { listed.push_back(Node); });
+    EXPECT_EQ(listed, made);
+    EXPECT_EQ(arena.Count(), 3000);
+    EXPECT_EQ(arena.NodeBytes(), 3000 * sizeof(TLz_List));
+    arena.Clear();
+    EXPECT_EQ(arena.Count(), 0);
+  }
+}
+
 // Arena nodes that record when their destructor runs: the plain class
 // holds nothing outside the arena until it is given something; the class
 // derived from it is not plain and holds a text of its own.
@@ -692,21 +723,47 @@ TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
   for (TLz_Node* node :
        {static_cast<TLz_Node*>(arena.Make<TLz_List>()), static_cast<TLz_Node*>(&own)}) {
     SCOPED_TRACE(node->InPool() ? "arena" : "heap");
-    TLzKeywordTokens* k = node->GetKeywordTokens();
-    EXPECT_EQ(k, node->GetKeywordTokens());
+    TLzKeywordTokensRef k = node->GetKeywordTokens();
+    EXPECT_EQ(static_cast<TLzKeywordTokens*>(k), node->KeywordTokens());
     EXPECT_EQ(k->GetToken(0), nullptr);  // nothing was ever added
     k->Add(s[2]);
     k->Insert(0, s[0]);
     k->Insert(2, s[4]);
     ASSERT_EQ(k->Count(), 3);
-    EXPECT_EQ((*k)[0], s[0]);
-    EXPECT_EQ((*k)[1], s[2]);
-    EXPECT_EQ((*k)[2], s[4]);
+    EXPECT_EQ(k[0], s[0]);
+    EXPECT_EQ(k[1], s[2]);
+    EXPECT_EQ(k[2], s[4]);
     k->Delete(1);
-    EXPECT_EQ((*k)[1], s[4]);
+    EXPECT_EQ(k[1], s[4]);
     EXPECT_THROW(k->GetToken(2), EListError);
     EXPECT_THROW(k->Insert(3, s[0]), EListError);
   }
+}
+
+// A plain class whose constructor gives it a keyword, before the node knows
+// the arena it is made in.
+class WordedAtBirthProbe : public TLz_Node {
+  LZ_CLASS(WordedAtBirthProbe)
+  LZ_ARENA_PLAIN(WordedAtBirthProbe)
+ public:
+  explicit WordedAtBirthProbe(TSourceToken* Word) : TLz_Node(nullptr) { AddKeywordToken(Word); }
+};
+
+// Keywords a node was given before it was in its arena are on the heap: they
+// grow there, not in the arena, and go with the node (LeakSanitizer checks).
+TEST_F(NodeTest, KeywordsGivenBeforeTheArenaGrowOnTheHeap) {
+  MiniScript s{u"group by x"};
+  TLzNodeArena arena;
+  auto* node = arena.Make<WordedAtBirthProbe>(s[0]);
+  EXPECT_EQ(arena.DestroyCount(), 1);
+  const size_t used = arena.Used();
+  for (int i = 0; i < 20; ++i) node->GetKeywordTokens()->Add(s[2]);
+  node->GetKeywordTokens()->Insert(1, s[4]);
+  EXPECT_EQ(arena.Used(), used);
+  ASSERT_EQ(node->KeywordTokens()->Count(), 22);
+  EXPECT_EQ(node->KeywordTokens()->At(0), s[0]);
+  EXPECT_EQ(node->KeywordTokens()->At(1), s[4]);
+  EXPECT_EQ(node->KeywordTokens()->At(21), s[2]);
 }
 
 // A grammar action adds a node's keywords one by one, whether the node has
