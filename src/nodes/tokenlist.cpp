@@ -441,7 +441,7 @@ TSourceTokenLinks& TSourceToken::NewLinks() {
   TSourceTokenLinks* links =
       InPool() ? Maker()->TakeLinksSlot(*Maker()->FPool) : new TSourceTokenLinks();
   SetHeldPart(links);
-  if (FStampListed) {
+  if (ClassMark(kStampListed)) {
     links->OwnerAttr =
         TakeRecentStamp(Maker()->FPool->OwnerAttrs, Maker()->FPool->OwnerAttrsSorted, this);
   }
@@ -459,7 +459,7 @@ TSourceTokenExtra& TSourceToken::NewExtra() {
     } else {
       delete links;
     }
-  } else if (FStampListed) {
+  } else if (ClassMark(kStampListed)) {
     extra->OwnerAttr =
         TakeRecentStamp(Maker()->FPool->OwnerAttrs, Maker()->FPool->OwnerAttrsSorted, this);
   }
@@ -645,7 +645,7 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   if (!last) MakeIndexed();
   // Off the record, which it joined last of all when it is the token
   // being read.
-  if (Token->FDestroyListed) {
+  if (Token->ClassMark(TSourceToken::kDestroyListed)) {
     std::vector<TSourceToken*>& listed = FPool->ToDestroy;
     const auto at = std::find(listed.rbegin(), listed.rend(), Token);
     if (at != listed.rend()) listed.erase(std::next(at).base());
@@ -749,10 +749,62 @@ const WideString& TSourceTokenList::AttachSource(WideString Text, int32_t Start)
 const WideString& TSourceTokenList::AttachSource(std::shared_ptr<const WideString> Text,
                                                  int32_t Start) {
   TPool& pool = Pool();
+  const bool first = pool.Sources.empty();
   pool.Sources.push_back(std::move(Text));
   pool.SourceStart = Start;
   pool.Source = *pool.Sources.back();
+  if (first) {
+    MapLines(pool);
+  } else {
+    // The lines stay those of the tokens read from the first source; the
+    // tokens read from this one keep their lines in their extra.
+    pool.LinesOfLastSource = false;
+  }
   return *pool.Sources.back();
+}
+
+void TSourceTokenList::MapLines(TPool& Pool) {
+  const size_t start = static_cast<size_t>(std::max(Pool.SourceStart, 0));
+  const WideStringView text = start < Pool.Source.size() ? Pool.Source.substr(start) : WideStringView();
+  Pool.LineStarts.clear();
+  Pool.LinesOfLastSource = false;
+  // The offsets are int32_t, as a token's is.
+  if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return;
+  Pool.LineStarts.push_back(0);
+  const size_t n = text.size();
+  for (size_t i = FindLineBreakChar(text); i < n; i = FindLineBreakChar(text, i)) {
+    if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+    ++i;
+    Pool.LineStarts.push_back(static_cast<int32_t>(i));
+  }
+  Pool.LinesOfLastSource = true;
+}
+
+uint32_t TSourceTokenList::NewStatementRef(TCustomSqlStatement* Statement) {
+  TPool& pool = *FPool;
+  std::vector<TCustomSqlStatement*>& table = pool.Statements;
+  // A statement nested in another, or the one it interrupts, is among the
+  // last few; any other is entered again, which costs a word.
+  constexpr size_t kLookBack = 8;
+  size_t at = table.size();
+  const size_t stop = at > kLookBack ? at - kLookBack : 0;
+  while (at > stop && table[at - 1] != Statement) --at;
+  if (at == stop) {
+    table.push_back(Statement);
+    at = table.size();
+  }
+  pool.LastStatement = Statement;
+  pool.LastStatementRef = static_cast<uint32_t>(at);
+  return pool.LastStatementRef;
+}
+
+int32_t TSourceTokenList::LinePlace(int32_t Offset, bool Column) const {
+  assert(FPool && !FPool->LineStarts.empty());
+  const std::vector<int32_t>& starts = FPool->LineStarts;
+  // The last line that starts at or before Offset.
+  const auto after = std::upper_bound(starts.begin(), starts.end(), Offset);
+  const auto line = std::max<std::ptrdiff_t>(after - starts.begin() - 1, 0);
+  return Column ? Offset - starts[static_cast<size_t>(line)] + 1 : static_cast<int32_t>(line) + 1;
 }
 
 size_t TSourceTokenList::PoolBytes() const {
@@ -765,6 +817,8 @@ size_t TSourceTokenList::PoolBytes() const {
   bytes += (FPool->FormatTables.size() + FPool->SpareFormatTables.size()) * sizeof(TFormatTable);
   bytes += FPool->SubListBlocks.size() * sizeof(TSubTokenList) * kBlockExtras;
   for (const auto& source : FPool->Sources) bytes += source->capacity() * sizeof(WideChar);
+  bytes += FPool->LineStarts.capacity() * sizeof(int32_t);
+  bytes += FPool->Statements.capacity() * sizeof(TCustomSqlStatement*);
   return bytes;
 }
 
@@ -848,6 +902,11 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.Sources.clear();
   pool.SourceStart = 0;
   pool.Source = WideStringView();
+  pool.LineStarts.clear();
+  pool.LinesOfLastSource = false;
+  pool.Statements.clear();
+  pool.LastStatement = nullptr;
+  pool.LastStatementRef = 0;
   pool.Dependents.clear();
   pool.DependentHoles = 0;
   pool.OwnerAttrs.clear();
