@@ -81,10 +81,14 @@ void TSourceToken::SetPlace(int32_t Line, int32_t Column) {
     SetClassMark(kPlaceInExtra, false);
     return;
   }
+  const bool held = HasExtra();
   TSourceTokenExtra& x = MutableExtra();
   x.FLineNo = Line;
   x.FColumnNo = Column;
   SetClassMark(kPlaceInExtra, true);
+  // A place alone is nothing the readers of the links look for: the token
+  // answers HasExtra as before, as for links made for its owner list.
+  if (!held) SetClassMark(kLinksForOwnerOnly, true);
 }
 static_assert(std::is_trivially_destructible_v<TSourceTokenLinks>,
               "links given back are reused without their destructor");

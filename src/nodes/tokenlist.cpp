@@ -1,6 +1,7 @@
 // Token lists: navigation over solid tokens and the text of a token range
 // together with the comments around it.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -244,7 +245,10 @@ TSourceTokenList::TFormatTable& TSourceTokenList::NewFormatTable(const TSourceTo
     table = pool.SpareFormatTables.back();
     pool.SpareFormatTables.pop_back();
   }
-  ::new (table) TFormatTable{};
+  // Its two arrays zeroed apart: each is short enough to be cleared in
+  // place, where the whole table went through a call.
+  TFormatTable* made = ::new (table) TFormatTable;
+  std::fill(std::begin(made->LayoutNodes), std::end(made->LayoutNodes), nullptr);
   pool.FormatTables.push_back(table);
   SetBlockFormat(reinterpret_cast<void*>(BlockOf(Token)), table);
   return *table;
@@ -770,12 +774,36 @@ void TSourceTokenList::MapLines(TPool& Pool) {
   Pool.LinesOfLastSource = false;
   // The offsets are int32_t, as a token's is.
   if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return;
-  Pool.LineStarts.push_back(0);
+  std::vector<int32_t>& starts = Pool.LineStarts;
+  starts.push_back(0);
+  const WideChar* const p = text.data();
   const size_t n = text.size();
-  for (size_t i = FindLineBreakChar(text); i < n; i = FindLineBreakChar(text, i)) {
-    if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-    ++i;
-    Pool.LineStarts.push_back(static_cast<int32_t>(i));
+  size_t i = 0;
+  while (i < n) {
+    // Eight units at a time while none of them is CR or below, then the
+    // first that is, found from the lanes' bits: a line is tens of units,
+    // and this runs over every script read.
+    uint64_t low = 0;
+    while (i + 8 <= n && (UnitsBelowCr4(p + i) | UnitsBelowCr4(p + i + 4)) == 0) i += 8;
+    if (i + 4 <= n && (low = UnitsBelowCr4(p + i)) == 0) i += 4;
+    if (i + 4 <= n && low == 0) low = UnitsBelowCr4(p + i);
+    if (low != 0) {
+      // The lowest lane set is the first unit below CR + 1 where the lanes
+      // lie in the order of the units.
+      if constexpr (std::endian::native == std::endian::little) {
+        i += static_cast<size_t>(std::countr_zero(low)) / 16;
+      } else {
+        while (p[i] > u'\r') ++i;
+      }
+    } else {
+      // The last units, fewer than four, or none below CR + 1 before them.
+      while (i < n && p[i] > u'\r') ++i;
+      if (i >= n) break;
+    }
+    const WideChar c = p[i++];
+    if (c != u'\r' && c != u'\n') continue;  // a tab or another unit below CR
+    if (c == u'\r' && i < n && p[i] == u'\n') ++i;
+    starts.push_back(static_cast<int32_t>(i));
   }
   Pool.LinesOfLastSource = true;
 }
