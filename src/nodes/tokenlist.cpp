@@ -758,7 +758,16 @@ const WideString& TSourceTokenList::AttachSource(std::shared_ptr<const WideStrin
   pool.SourceStart = Start;
   pool.Source = *pool.Sources.back();
   if (first) {
-    MapLines(pool);
+    // The lines are found when a token's line or column is first asked
+    // for: a parse alone asks for none, and a scan of the whole script
+    // for them costs as much as a few passes over its tokens.
+    const size_t start = static_cast<size_t>(std::max(Start, 0));
+    pool.LinesText = start < pool.Source.size() ? pool.Source.substr(start) : WideStringView();
+    pool.LineStarts.clear();
+    pool.LinesMapped = false;
+    // The offsets are int32_t, as a token's is.
+    pool.LinesOfLastSource =
+        pool.LinesText.size() <= static_cast<size_t>(std::numeric_limits<int32_t>::max());
   } else {
     // The lines stay those of the tokens read from the first source; the
     // tokens read from this one keep their lines in their extra.
@@ -768,12 +777,9 @@ const WideString& TSourceTokenList::AttachSource(std::shared_ptr<const WideStrin
 }
 
 void TSourceTokenList::MapLines(TPool& Pool) {
-  const size_t start = static_cast<size_t>(std::max(Pool.SourceStart, 0));
-  const WideStringView text = start < Pool.Source.size() ? Pool.Source.substr(start) : WideStringView();
+  const WideStringView text = Pool.LinesText;
   Pool.LineStarts.clear();
-  Pool.LinesOfLastSource = false;
-  // The offsets are int32_t, as a token's is.
-  if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return;
+  Pool.LinesMapped = true;
   std::vector<int32_t>& starts = Pool.LineStarts;
   starts.push_back(0);
   const WideChar* const p = text.data();
@@ -805,19 +811,19 @@ void TSourceTokenList::MapLines(TPool& Pool) {
     if (c == u'\r' && i < n && p[i] == u'\n') ++i;
     starts.push_back(static_cast<int32_t>(i));
   }
-  Pool.LinesOfLastSource = true;
 }
 
 uint32_t TSourceTokenList::NewStatementRef(TCustomSqlStatement* Statement) {
   TPool& pool = *FPool;
   std::vector<TCustomSqlStatement*>& table = pool.Statements;
-  // A statement nested in another, or the one it interrupts, is among the
-  // last few; any other is entered again, which costs a word.
-  constexpr size_t kLookBack = 8;
+  // A statement that goes on after one nested in it is the one entered
+  // before that; any other is entered again, which costs a word. Each
+  // statement asks here at least once, most of them being new: a search
+  // further back costs more than the words it saves.
   size_t at = table.size();
-  const size_t stop = at > kLookBack ? at - kLookBack : 0;
-  while (at > stop && table[at - 1] != Statement) --at;
-  if (at == stop) {
+  if (at >= 2 && table[at - 2] == Statement) {
+    --at;
+  } else if (at == 0 || table[at - 1] != Statement) {
     table.push_back(Statement);
     at = table.size();
   }
@@ -827,7 +833,9 @@ uint32_t TSourceTokenList::NewStatementRef(TCustomSqlStatement* Statement) {
 }
 
 int32_t TSourceTokenList::LinePlace(int32_t Offset, bool Column) const {
-  assert(FPool && !FPool->LineStarts.empty());
+  assert(FPool);
+  if (!FPool->LinesMapped) [[unlikely]]
+    MapLines(*FPool);
   const std::vector<int32_t>& starts = FPool->LineStarts;
   // The last line that starts at or before Offset.
   const auto after = std::upper_bound(starts.begin(), starts.end(), Offset);
@@ -931,6 +939,8 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.SourceStart = 0;
   pool.Source = WideStringView();
   pool.LineStarts.clear();
+  pool.LinesText = {};
+  pool.LinesMapped = false;
   pool.LinesOfLastSource = false;
   pool.Statements.clear();
   pool.LastStatement = nullptr;

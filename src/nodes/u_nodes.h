@@ -322,6 +322,29 @@ class TSourceTokenStatement {
     return *this = static_cast<TCustomSqlStatement*>(Other);
   }
 
+  // The passes over a run of tokens (TSourceTokenList::StorageRun), whose
+  // tokens one list made, deal in the number that stands for a statement
+  // there: a write of one statement to many tokens takes its number once
+  // (TSourceTokenList::StatementNumber), and a reader tests a token's
+  // statement against the one it asked last by number. A statement may
+  // stand under more than one number: equal numbers are one statement,
+  // unequal ones need the pointers compared.
+  uint32_t Number() const { return FRef; }
+  // Number, made for a token of the run StatementNumber was asked for.
+  void SetNumber(uint32_t N) {
+    assert(N != kInExtra);
+    FRef = N;
+  }
+  // A number no token keeps.
+  static constexpr uint32_t kNoNumber = ~uint32_t{1};
+  // The number the tokens after this one in its run are compared against
+  // for Statement: this token's own where its statement is Statement, else
+  // kNoNumber.
+  uint32_t NumberIf(const TCustomSqlStatement* Statement) const {
+    return FRef != kInExtra && static_cast<TCustomSqlStatement*>(*this) == Statement ? FRef
+                                                                                     : kNoNumber;
+  }
+
  private:
   friend class TSourceToken;
   friend class TSourceTokenList;
@@ -573,8 +596,9 @@ class TSourceToken : public TLzVisitedAbs {
   // The list whose blocks hold a pooled token: it keeps the token's text,
   // links and stamps. Pooled tokens only.
   inline TSourceTokenList* Maker() const;
-  // Marks of the component base: the owner list is in the links; the links
-  // were made for it and hold nothing else yet.
+  // Marks of the component base: the owner list is in the links; the part
+  // holds nothing a reader of the links looks for yet: it was made for the
+  // owner list, or for a place (SetPlace) alone.
   static constexpr uint16_t kOwnerListInLinks = kClassMarkA;
   static constexpr uint16_t kLinksForOwnerOnly = kClassMarkB;
   static constexpr uint16_t kBlankLineAfter = kClassMarkC;
@@ -781,6 +805,15 @@ class TSourceTokenList : public TLzVisitedAbs {
                                               static_cast<size_t>(N) * sizeof(TSourceToken)));
   }
   bool InStorageOrder() const { return FRange.Base != nullptr || InPoolOrder(); }
+  // The number the tokens of the run InRun is in keep for Statement
+  // (TSourceTokenStatement::SetNumber); 0 for nil.
+  static uint32_t StatementNumber(const TSourceToken* InRun, TCustomSqlStatement* Statement) {
+    assert(InRun->InPool());
+    return Statement == nullptr ? 0 : BlockMaker(InRun)->StatementRef(Statement);
+  }
+  // The maker of a run's tokens, for a pass that compares their statement
+  // numbers (which only the tokens of one maker share).
+  static const TSourceTokenList* RunMaker(const TSourceToken* InRun) { return BlockMaker(InRun); }
   // The spacing of a token a list made (TSourceToken::Spacing without the
   // test).
   [[gnu::always_inline]] static TSourceTokenSpacing PooledSpacing(const TSourceToken* Token) {
@@ -1073,7 +1106,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   // Its owner list is this list, which its block names.
   static void InitPoolToken(TSourceToken* Token) { Token->MarkInPool(); }
   void MakeIndexed();
-  // Finds the lines of the source Pool holds last.
+  // Finds the lines of the first source Pool held (LinesText).
   static void MapLines(TPool& Pool);
   // The number a token made here keeps for Statement (not nil), and back.
   uint32_t StatementRef(TCustomSqlStatement* Statement) {
@@ -1158,8 +1191,12 @@ class TSourceTokenList : public TLzVisitedAbs {
     // lines. LinesOfLastSource: that source is still the last one.
     std::vector<int32_t> LineStarts;
     bool LinesOfLastSource = false;
+    // The first source from its Start, and whether LineStarts holds its
+    // lines yet (MapLines, on the first line asked for).
+    WideStringView LinesText;
+    bool LinesMapped = false;
     // The statements of the tokens made here (TSourceTokenStatement): a
-    // statement is entered again where it is not among the last few, so
+    // statement is entered again where it is not one of the last two, so
     // that a write is a compare and a store while a statement's run goes on.
     std::vector<TCustomSqlStatement*> Statements;
     TCustomSqlStatement* LastStatement = nullptr;

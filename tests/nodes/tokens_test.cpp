@@ -365,6 +365,47 @@ TEST_F(TokenTest, StatementsOfTokensReadBackAsWritten) {
   EXPECT_EQ(own.Statement, nullptr);
 }
 
+// A pass over a run writes a statement by the number it takes once and
+// tests tokens against it by number. A statement taken up again after
+// others may stand under a new number: the numbers of one statement read
+// back as that statement, and a number asked of a token for a statement
+// it is not in matches no token.
+TEST_F(TokenTest, StatementNumbersOfARunStandForTheirStatements) {
+  // Tokens the list makes, as a lexer reading into it does.
+  TSourceTokenList list(true);
+  for (int i = 0; i < 7; ++i) {
+    TSourceToken* t = list.NewToken();
+    InitToken(t, u"a", ttIdentifier, 0, 0, -1, -1);
+    t->PosInList = list.Add(t);
+  }
+  const TSourceTokenList::TStorageRun run = list.StorageRun(0);
+  ASSERT_EQ(run.Count, 7);
+  const auto at = [&](int32_t i) { return list.GetToken(i); };
+  TCustomSqlStatement a(DbVOracle), b(DbVOracle), c(DbVOracle), d(DbVOracle);
+  // a, b, a again (one back), c, d, then a past both: a new number.
+  const TCustomSqlStatement* const order[] = {&a, &b, &a, &c, &d, &a, nullptr};
+  std::vector<uint32_t> numbers;
+  for (int32_t i = 0; i < 7; ++i) {
+    auto* statement = const_cast<TCustomSqlStatement*>(order[i]);
+    const uint32_t n = TSourceTokenList::StatementNumber(run.First, statement);
+    numbers.push_back(n);
+    at(i)->Statement.SetNumber(n);
+  }
+  EXPECT_EQ(numbers[2], numbers[0]);
+  EXPECT_EQ(numbers[6], 0u);
+  for (int32_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(at(i)->Statement, order[i]) << "token " << i;
+    EXPECT_EQ(at(i)->Statement.NumberIf(order[i]), numbers[static_cast<size_t>(i)]) << "token " << i;
+    EXPECT_EQ(at(i)->Statement.NumberIf(&b == order[i] ? &c : &b), TSourceTokenStatement::kNoNumber)
+        << "token " << i;
+  }
+  // A token made outside a list keeps its statement in its extra, under no
+  // number a run's token may hold.
+  TSourceToken own;
+  own.Statement = &a;
+  EXPECT_EQ(own.Statement.NumberIf(&a), TSourceTokenStatement::kNoNumber);
+}
+
 // A token's line and column are its list's lines at its offset only where
 // a lexer read it from that list's script; any other place given is kept as
 // given, an empty place with no room taken.
