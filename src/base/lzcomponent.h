@@ -133,6 +133,10 @@ class TLzComponent {
   static constexpr uint16_t kClassMarkD = 256;
   static constexpr uint16_t kClassMarkE = 512;
   static constexpr uint16_t kClassMarkF = 1024;
+  static constexpr uint16_t kClassMarkG = 4096;
+  static constexpr uint16_t kClassMarkH = 8192;
+  static constexpr uint16_t kClassMarkI = 16384;
+  static constexpr uint16_t kClassMarkJ = 32768;
   // TLzVisitedAbs::EmitTokens, clear while the tokens are copied.
   static constexpr uint16_t kEmitTokensOff = 2048;
   bool ClassMark(uint16_t Mark) const { return (FState & Mark) != 0; }

@@ -178,10 +178,19 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       // The walk steps through the tokens that lie side by side in the
       // list's blocks and asks the list only where such a run ends.
       TSourceToken* runLast = T;
+      // The statement's number in the run, taken once a run.
+      uint32_t number = TSourceTokenStatement::kNoNumber;
       const TSourceTokenList::TStorageRun run = list.StorageRun(i);
-      if (run.Count > 0 && run.First == T) runLast = TSourceTokenList::SlotAfter(T, run.Count - 1);
+      if (run.Count > 0 && run.First == T) {
+        runLast = TSourceTokenList::SlotAfter(T, run.Count - 1);
+        number = TSourceTokenList::StatementNumber(T, statement);
+      }
       while (true) {
-        T->Statement = statement;
+        if (number != TSourceTokenStatement::kNoNumber) [[likely]] {
+          T->Statement.SetNumber(number);
+        } else {
+          T->Statement = statement;
+        }
         if (T->IsSolid()) lastSolid = T;
         if (last + 1 >= count) break;
         TSourceToken* next = nullptr;
@@ -192,8 +201,10 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
           if (more.Count > 0) {
             next = more.First;
             runLast = TSourceTokenList::SlotAfter(next, more.Count - 1);
+            number = TSourceTokenList::StatementNumber(next, statement);
           } else {
             next = runLast = list.GetToken(last + 1);
+            number = TSourceTokenStatement::kNoNumber;
           }
         }
         if (!passedOver(next)) break;

@@ -97,6 +97,20 @@ class TOracleTokenWalk {
     const TSourceTokenList::TStorageRun run = List.StorageRun(Index);
     if (run.Count > 0 && run.First == Token) {
       FRunLast = TSourceTokenList::SlotAfter(Token, run.Count - 1);
+      FInRun = true;
+    }
+  }
+  // From here on Give gives the token at the walk Statement, by the number
+  // it keeps in each run, asked once a run.
+  void GiveFromHere(TCustomSqlStatement* Statement) {
+    FStatement = Statement;
+    NumberRun();
+  }
+  void Give() const {
+    if (FNumber != TSourceTokenStatement::kNoNumber) [[likely]] {
+      FAt->Statement.SetNumber(FNumber);
+    } else {
+      FAt->Statement = FStatement;
     }
   }
   // Counted from the run's start: a step only moves the pointer.
@@ -124,14 +138,21 @@ class TOracleTokenWalk {
     if (run.Count > 0) {
       FAt = FRunFirst = run.First;
       FRunLast = TSourceTokenList::SlotAfter(run.First, run.Count - 1);
+      FInRun = true;
     } else if (FList->Reaches(index)) {
       // A list held by index: one token at a time.
       FAt = FRunFirst = FRunLast = FList->GetToken(index);
+      FInRun = false;
     } else {
       return false;
     }
     FRunIndex = index;
+    if (FStatement != nullptr) NumberRun();
     return true;
+  }
+  void NumberRun() {
+    FNumber = FInRun ? TSourceTokenList::StatementNumber(FRunFirst, FStatement)
+                     : TSourceTokenStatement::kNoNumber;
   }
 
   const TSourceTokenList* FList;
@@ -140,6 +161,10 @@ class TOracleTokenWalk {
   TSourceToken* FRunFirst;
   TSourceToken* FRunLast;
   int32_t FRunIndex;
+  // Whether the run is one StorageRun gave, whose tokens the list made.
+  bool FInRun = false;
+  TCustomSqlStatement* FStatement = nullptr;
+  uint32_t FNumber = TSourceTokenStatement::kNoNumber;
 };
 
 // Where the body of a plain statement stops.
@@ -174,6 +199,7 @@ struct TPlainBody {
   }
   // One walk over the body, so that each token is tested for its kind once.
   TOracleTokenWalk walk(List, From, First);
+  walk.GiveFromHere(Statement);
   // The last solid token joined (nil while First is a blank and no other
   // came) and the one before it.
   TSourceToken* lastSolid = IsSolidTokenType(First->TokenType) ? First : nullptr;
@@ -181,7 +207,7 @@ struct TPlainBody {
   while (walk.Next()) {
     TSourceToken* t = walk.Token();
     if (!IsSolidTokenType(t->TokenType)) {
-      t->Statement = Statement;
+      walk.Give();
       continue;
     }
     if (t->TokenCode == kTcSqlPlusCommand) {
@@ -197,7 +223,7 @@ struct TPlainBody {
       body.LastToken = kept;
       return body;
     }
-    t->Statement = Statement;
+    walk.Give();
     passed = lastSolid;
     lastSolid = t;
     if (t->TokenType == ttSemicolon) {

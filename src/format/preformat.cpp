@@ -359,18 +359,32 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
     TSourceToken* prev = previous;
     bool lineStart = atLineStart;
     const TCustomSqlStatement* statement = lastStatement;
+    // Statement's number among the run's tokens, where the last token the
+    // full step took showed it; the step finds it again in each new run.
+    uint32_t statementNumber = TSourceTokenStatement::kNoNumber;
+    const TSourceTokenList* numbered = nullptr;
     const uint8_t* steps = shortSteps();
     // Run by run of the tokens side by side: one test per token ends both
     // the run and the pass.
     for (int32_t i = pass.Next; i < n;) {
       TSourceTokenList::TStorageRun r = list->StorageRun(i);
-      if (r.Count <= 0) r = {list->GetToken(i), 1};
+      if (r.Count > 0) [[likely]] {
+        const TSourceTokenList* maker = TSourceTokenList::RunMaker(r.First);
+        if (maker != numbered) {
+          numbered = maker;
+          statementNumber = TSourceTokenStatement::kNoNumber;
+        }
+      } else {
+        r = {list->GetToken(i), 1};
+        numbered = nullptr;
+        statementNumber = TSourceTokenStatement::kNoNumber;
+      }
       const int32_t count = std::min(r.Count, n - i);
       i += count;
       for (int32_t k = 0; k < count; ++k) {
         TSourceToken* const t = TSourceTokenList::SlotAfter(r.First, k);
         if constexpr (decltype(readAhead)::value) PrefetchSlotAhead<41>(t);
-        if (t->Statement == statement && !t->InNoFormat()) [[likely]] {
+        if (t->Statement.Number() == statementNumber && !t->InNoFormat()) [[likely]] {
           const uint8_t kind = steps[t->TokenType];
           if (kind == kWordStep) [[likely]] {
             prev = t;
@@ -395,6 +409,8 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
         prev = previous;
         lineStart = atLineStart;
         statement = lastStatement;
+        statementNumber = numbered != nullptr ? t->Statement.NumberIf(statement)
+                                              : TSourceTokenStatement::kNoNumber;
         steps = shortSteps();
       }
     }

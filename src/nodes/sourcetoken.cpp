@@ -44,7 +44,7 @@ TSourceToken::~TSourceToken() {
 }
 
 void TSourceToken::ListForDestroy() {
-  FDestroyListed = true;
+  SetClassMark(kDestroyListed, true);
   Maker()->Pool().ToDestroy.push_back(this);
 }
 
@@ -60,10 +60,36 @@ void TSourceTokenText::TookBuffer() {
 }
 
 // Tokens are the bulk of a parsed script's memory, and every pass streams
-// them: one cache line each.
-static_assert(sizeof(TSourceToken) == 64, "a token no longer fills one cache line");
+// them: what a few of them use lives in their extra, their lines in their
+// list.
+static_assert(sizeof(TSourceToken) <= 48, "the token grew");
 static_assert(sizeof(TSourceTokenLinks) <= 64, "the token links grew");
-static_assert(sizeof(TSourceTokenExtra) <= 120, "the token extra grew");
+static_assert(sizeof(TSourceTokenExtra) <= 136, "the token extra grew");
+
+int32_t TSourceToken::PlaceOf(bool Column) const {
+  if (ClassMark(kPlaceInExtra)) {
+    const TSourceTokenExtra& x = Extra();
+    return Column ? x.FColumnNo : x.FLineNo;
+  }
+  return Maker()->LinePlace(CharOffset, Column);
+}
+
+void TSourceToken::SetPlace(int32_t Line, int32_t Column) {
+  SetClassMark(kPlaceInLines, false);
+  // Most tokens reset are given no place: that needs no extra.
+  if (Line == -1 && Column == -1 && !FullExtra) {
+    SetClassMark(kPlaceInExtra, false);
+    return;
+  }
+  const bool held = HasExtra();
+  TSourceTokenExtra& x = MutableExtra();
+  x.FLineNo = Line;
+  x.FColumnNo = Column;
+  SetClassMark(kPlaceInExtra, true);
+  // A place alone is nothing the readers of the links look for: the token
+  // answers HasExtra as before, as for links made for its owner list.
+  if (!held) SetClassMark(kLinksForOwnerOnly, true);
+}
 static_assert(std::is_trivially_destructible_v<TSourceTokenLinks>,
               "links given back are reused without their destructor");
 
@@ -99,16 +125,16 @@ TLz_Node* TSourceToken::GetOwnerAttr() const {
   if (const TSourceTokenLinks* links = LinksPart(); links != nullptr && links->OwnerAttr != nullptr) {
     return links->OwnerAttr;
   }
-  return FStampListed ? Maker()->OwnerAttrOf(this) : nullptr;
+  return ClassMark(kStampListed) ? Maker()->OwnerAttrOf(this) : nullptr;
 }
 
 void TSourceToken::SetOwnerAttr(TLz_Node* Attr) {
   if (HasExtra() || !InPool()) {
     if (Attr != nullptr || HasExtra()) MutableLinks().OwnerAttr = Attr;
     // A stamp the list keeps from before the extra must not show through.
-    if (Attr == nullptr && FStampListed) Maker()->SetOwnerAttrOf(this, nullptr);
+    if (Attr == nullptr && ClassMark(kStampListed)) Maker()->SetOwnerAttrOf(this, nullptr);
   } else {
-    FStampListed = true;
+    SetClassMark(kStampListed, true);
     Maker()->SetOwnerAttrOf(this, Attr);
   }
 }
@@ -150,8 +176,7 @@ void TSourceToken::AssignTo(TSourceToken* Dest) const {
   Dest->SkipParserEvent = SkipParserEvent;
   Dest->TokenText = TokenText;
   Dest->DbObjType = DbObjType;
-  Dest->LineNo = LineNo;
-  Dest->ColumnNo = ColumnNo;
+  Dest->SetPlace(GetLineNo(), GetColumnNo());
   Dest->SetSavedTokenCode(SavedTokenCode());
   Dest->SetTokenFlags(TokenFlags());
   Dest->DbVendor = DbVendor;

@@ -1,6 +1,7 @@
 // Token lists: navigation over solid tokens and the text of a token range
 // together with the comments around it.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -244,7 +245,10 @@ TSourceTokenList::TFormatTable& TSourceTokenList::NewFormatTable(const TSourceTo
     table = pool.SpareFormatTables.back();
     pool.SpareFormatTables.pop_back();
   }
-  ::new (table) TFormatTable{};
+  // Its two arrays zeroed apart: each is short enough to be cleared in
+  // place, where the whole table went through a call.
+  TFormatTable* made = ::new (table) TFormatTable;
+  std::fill(std::begin(made->LayoutNodes), std::end(made->LayoutNodes), nullptr);
   pool.FormatTables.push_back(table);
   SetBlockFormat(reinterpret_cast<void*>(BlockOf(Token)), table);
   return *table;
@@ -441,7 +445,7 @@ TSourceTokenLinks& TSourceToken::NewLinks() {
   TSourceTokenLinks* links =
       InPool() ? Maker()->TakeLinksSlot(*Maker()->FPool) : new TSourceTokenLinks();
   SetHeldPart(links);
-  if (FStampListed) {
+  if (ClassMark(kStampListed)) {
     links->OwnerAttr =
         TakeRecentStamp(Maker()->FPool->OwnerAttrs, Maker()->FPool->OwnerAttrsSorted, this);
   }
@@ -459,7 +463,7 @@ TSourceTokenExtra& TSourceToken::NewExtra() {
     } else {
       delete links;
     }
-  } else if (FStampListed) {
+  } else if (ClassMark(kStampListed)) {
     extra->OwnerAttr =
         TakeRecentStamp(Maker()->FPool->OwnerAttrs, Maker()->FPool->OwnerAttrsSorted, this);
   }
@@ -645,7 +649,7 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   if (!last) MakeIndexed();
   // Off the record, which it joined last of all when it is the token
   // being read.
-  if (Token->FDestroyListed) {
+  if (Token->ClassMark(TSourceToken::kDestroyListed)) {
     std::vector<TSourceToken*>& listed = FPool->ToDestroy;
     const auto at = std::find(listed.rbegin(), listed.rend(), Token);
     if (at != listed.rend()) listed.erase(std::next(at).base());
@@ -749,10 +753,94 @@ const WideString& TSourceTokenList::AttachSource(WideString Text, int32_t Start)
 const WideString& TSourceTokenList::AttachSource(std::shared_ptr<const WideString> Text,
                                                  int32_t Start) {
   TPool& pool = Pool();
+  const bool first = pool.Sources.empty();
   pool.Sources.push_back(std::move(Text));
   pool.SourceStart = Start;
   pool.Source = *pool.Sources.back();
+  if (first) {
+    // The lines are found when a token's line or column is first asked
+    // for: a parse alone asks for none, and a scan of the whole script
+    // for them costs as much as a few passes over its tokens.
+    const size_t start = static_cast<size_t>(std::max(Start, 0));
+    pool.LinesText = start < pool.Source.size() ? pool.Source.substr(start) : WideStringView();
+    pool.LineStarts.clear();
+    pool.LinesMapped = false;
+    // The offsets are int32_t, as a token's is.
+    pool.LinesOfLastSource =
+        pool.LinesText.size() <= static_cast<size_t>(std::numeric_limits<int32_t>::max());
+  } else {
+    // The lines stay those of the tokens read from the first source; the
+    // tokens read from this one keep their lines in their extra.
+    pool.LinesOfLastSource = false;
+  }
   return *pool.Sources.back();
+}
+
+void TSourceTokenList::MapLines(TPool& Pool) {
+  const WideStringView text = Pool.LinesText;
+  Pool.LineStarts.clear();
+  Pool.LinesMapped = true;
+  std::vector<int32_t>& starts = Pool.LineStarts;
+  starts.push_back(0);
+  const WideChar* const p = text.data();
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    // Eight units at a time while none of them is CR or below, then the
+    // first that is, found from the lanes' bits: a line is tens of units,
+    // and this runs over every script read.
+    uint64_t low = 0;
+    while (i + 8 <= n && (UnitsBelowCr4(p + i) | UnitsBelowCr4(p + i + 4)) == 0) i += 8;
+    if (i + 4 <= n && (low = UnitsBelowCr4(p + i)) == 0) i += 4;
+    if (i + 4 <= n && low == 0) low = UnitsBelowCr4(p + i);
+    if (low != 0) {
+      // The lowest lane set is the first unit below CR + 1 where the lanes
+      // lie in the order of the units.
+      if constexpr (std::endian::native == std::endian::little) {
+        i += static_cast<size_t>(std::countr_zero(low)) / 16;
+      } else {
+        while (p[i] > u'\r') ++i;
+      }
+    } else {
+      // The last units, fewer than four, or none below CR + 1 before them.
+      while (i < n && p[i] > u'\r') ++i;
+      if (i >= n) break;
+    }
+    const WideChar c = p[i++];
+    if (c != u'\r' && c != u'\n') continue;  // a tab or another unit below CR
+    if (c == u'\r' && i < n && p[i] == u'\n') ++i;
+    starts.push_back(static_cast<int32_t>(i));
+  }
+}
+
+uint32_t TSourceTokenList::NewStatementRef(TCustomSqlStatement* Statement) {
+  TPool& pool = *FPool;
+  std::vector<TCustomSqlStatement*>& table = pool.Statements;
+  // A statement that goes on after one nested in it is the one entered
+  // before that; any other is entered again, which costs a word. Each
+  // statement asks here at least once, most of them being new: a search
+  // further back costs more than the words it saves.
+  size_t at = table.size();
+  if (at >= 2 && table[at - 2] == Statement) {
+    --at;
+  } else if (at == 0 || table[at - 1] != Statement) {
+    table.push_back(Statement);
+    at = table.size();
+  }
+  pool.LastStatement = Statement;
+  pool.LastStatementRef = static_cast<uint32_t>(at);
+  return pool.LastStatementRef;
+}
+
+int32_t TSourceTokenList::LinePlace(int32_t Offset, bool Column) const {
+  assert(FPool);
+  if (!FPool->LinesMapped) [[unlikely]]
+    MapLines(*FPool);
+  const std::vector<int32_t>& starts = FPool->LineStarts;
+  // The last line that starts at or before Offset.
+  const auto after = std::upper_bound(starts.begin(), starts.end(), Offset);
+  const auto line = std::max<std::ptrdiff_t>(after - starts.begin() - 1, 0);
+  return Column ? Offset - starts[static_cast<size_t>(line)] + 1 : static_cast<int32_t>(line) + 1;
 }
 
 size_t TSourceTokenList::PoolBytes() const {
@@ -765,6 +853,8 @@ size_t TSourceTokenList::PoolBytes() const {
   bytes += (FPool->FormatTables.size() + FPool->SpareFormatTables.size()) * sizeof(TFormatTable);
   bytes += FPool->SubListBlocks.size() * sizeof(TSubTokenList) * kBlockExtras;
   for (const auto& source : FPool->Sources) bytes += source->capacity() * sizeof(WideChar);
+  bytes += FPool->LineStarts.capacity() * sizeof(int32_t);
+  bytes += FPool->Statements.capacity() * sizeof(TCustomSqlStatement*);
   return bytes;
 }
 
@@ -848,6 +938,13 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.Sources.clear();
   pool.SourceStart = 0;
   pool.Source = WideStringView();
+  pool.LineStarts.clear();
+  pool.LinesText = {};
+  pool.LinesMapped = false;
+  pool.LinesOfLastSource = false;
+  pool.Statements.clear();
+  pool.LastStatement = nullptr;
+  pool.LastStatementRef = 0;
   pool.Dependents.clear();
   pool.DependentHoles = 0;
   pool.OwnerAttrs.clear();

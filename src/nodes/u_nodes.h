@@ -211,10 +211,18 @@ struct TSourceTokenExtra : protected TSourceTokenLinks {
  private:
   friend class TSourceToken;
   friend class TSourceTokenList;
+  friend class TSourceTokenStatement;
   // A token made outside a list keeps its formatting here (see
   // TSourceTokenSpacing); a pooled token's stay unused.
   TSourceTokenSpacing FSpacing;
   TLz_Node* FLayoutNode = nullptr;
+  // The line and column of a token whose place its list's lines do not
+  // give (TSourceToken::LineNo): one read another way than from the list's
+  // own script, or one placed by hand.
+  int32_t FLineNo = -1;
+  int32_t FColumnNo = -1;
+  // The statement of a token made outside a list.
+  TCustomSqlStatement* FStatement = nullptr;
 };
 
 // The tokens whose line breaks, blanks or text changed while a statement is
@@ -298,6 +306,77 @@ class TSourceTokenOwner {
   // Only ever the field of a token, which it finds from itself.
   TSourceTokenOwner() = default;
   TSourceTokenOwner(const TSourceTokenOwner&) = delete;
+  inline TSourceToken& Token() const;
+};
+
+// The statement a token is in; nil for none. A token its list made keeps
+// a number its list's table of statements gives (a script's tokens come in
+// runs of one statement: the table holds about a statement a run), any
+// other token its extra. Read and written as the pointer it stands for.
+class TSourceTokenStatement {
+ public:
+  inline operator TCustomSqlStatement*() const;
+  TCustomSqlStatement* operator->() const { return *this; }
+  inline TSourceTokenStatement& operator=(TCustomSqlStatement* Statement);
+  TSourceTokenStatement& operator=(const TSourceTokenStatement& Other) {
+    return *this = static_cast<TCustomSqlStatement*>(Other);
+  }
+
+  // The passes over a run of tokens (TSourceTokenList::StorageRun), whose
+  // tokens one list made, deal in the number that stands for a statement
+  // there: a write of one statement to many tokens takes its number once
+  // (TSourceTokenList::StatementNumber), and a reader tests a token's
+  // statement against the one it asked last by number. A statement may
+  // stand under more than one number: equal numbers are one statement,
+  // unequal ones need the pointers compared.
+  uint32_t Number() const { return FRef; }
+  // Number, made for a token of the run StatementNumber was asked for.
+  void SetNumber(uint32_t N) {
+    assert(N != kInExtra);
+    FRef = N;
+  }
+  // A number no token keeps.
+  static constexpr uint32_t kNoNumber = ~uint32_t{1};
+  // The number the tokens after this one in its run are compared against
+  // for Statement: this token's own where its statement is Statement, else
+  // kNoNumber.
+  uint32_t NumberIf(const TCustomSqlStatement* Statement) const {
+    return FRef != kInExtra && static_cast<TCustomSqlStatement*>(*this) == Statement ? FRef
+                                                                                     : kNoNumber;
+  }
+
+ private:
+  friend class TSourceToken;
+  friend class TSourceTokenList;
+  // Only ever the field of a token, which it finds from itself.
+  TSourceTokenStatement() = default;
+  TSourceTokenStatement(const TSourceTokenStatement&) = delete;
+  inline TSourceToken& Token() const;
+  // The statement is in the token's extra.
+  static constexpr uint32_t kInExtra = ~uint32_t{0};
+  // 0 for none, kInExtra, or the place in the table of the token's list
+  // plus one.
+  uint32_t FRef = 0;
+};
+
+// A token's line or column (Column), 1-based; -1 where none was given. A
+// token read from its list's own script keeps only its offset there, and
+// the list's lines give the line and column; any other value written goes
+// to the token's extra. Read and written as the number it stands for.
+template <bool Column>
+class TSourceTokenPlace {
+ public:
+  inline operator int32_t() const;
+  inline TSourceTokenPlace& operator=(int32_t N);
+  TSourceTokenPlace& operator=(const TSourceTokenPlace& Other) {
+    return *this = static_cast<int32_t>(Other);
+  }
+
+ private:
+  friend class TSourceToken;
+  // Only ever the field of a token, which it finds from itself.
+  TSourceTokenPlace() = default;
+  TSourceTokenPlace(const TSourceTokenPlace&) = delete;
   inline TSourceToken& Token() const;
 };
 
@@ -449,8 +528,12 @@ class TSourceToken : public TLzVisitedAbs {
 
   // The fields every token uses, packed: a script holds millions of tokens.
   TTokenType TokenType = ttUnknown;
-  TLzDbObjType DbObjType = dotUnknown;
-  TDbVendor DbVendor = DbVMssql;
+  // Each field in the bits its values take, so that the code (below 1200
+  // in every grammar) takes the two bytes they leave of the word.
+  TLzDbObjType DbObjType : 6 = dotUnknown;
+  bool SkipParserEvent : 1 = false;
+  bool SqlPlusLine : 1 = false;
+  TDbVendor DbVendor : 4 = DbVMssql;
   uint8_t TokenStatus : 4 = 0;  // a kToken... mark
   // Whether the extra part holds something outside the owning list's blocks
   // (a raw text, a component part, SubTokens on the heap): freeing a list
@@ -458,34 +541,45 @@ class TSourceToken : public TLzVisitedAbs {
   bool ExtraOwnsStorage : 1 = false;
   uint8_t LexClass : 3 = 0;     // 1 .. 6
   uint8_t CommentKind : 3 = 0;  // 5 block, 6 line
-  bool SkipParserEvent : 1 = false;
-  bool SqlPlusLine : 1 = false;
 
  private:
   // The held part is a TSourceTokenExtra, not links alone.
   bool FullExtra : 1 = false;
-  // Whether the token is in its owning list's record of the tokens whose
-  // destructor must run before the blocks go.
-  bool FDestroyListed : 1 = false;
-  // Whether the owning list's table of names may hold a stamp of this token
-  // (SetOwnerAttr): most tokens never get one, and their links and reads
-  // then need not search the table.
-  bool FStampListed : 1 = false;
 
  public:
+  int16_t TokenCode = 0;
   [[no_unique_address]] TSourceTokenText TokenText;
-  int32_t TokenCode = 0;
-  int32_t LineNo = -1;
-  int32_t ColumnNo = -1;
+  // In the tail of the text.
+  TSourceTokenStatement Statement;
   int32_t CharOffset = 0;
   int32_t PosInList = -1;
-  TCustomSqlStatement* Statement = nullptr;
   [[no_unique_address]] TSourceTokenOwner OwnerList;
+  [[no_unique_address]] TSourceTokenPlace<false> LineNo;
+  [[no_unique_address]] TSourceTokenPlace<true> ColumnNo;
+
+  // Whether List made the token in its blocks.
+  bool MadeBy(const TSourceTokenList* List) const { return InPool() && Maker() == List; }
+  // Line and column at once (-1 for none).
+  void SetPlace(int32_t Line, int32_t Column);
+  // The lexer's stamp of a token it read from the script of the list that
+  // made it (the script the list's lines are of): the offset alone.
+  void PlaceInLines(int32_t Offset) {
+    assert(InPool());
+    CharOffset = Offset;
+    SetClassMark(kPlaceInLines, true);
+    SetClassMark(kPlaceInExtra, false);
+  }
+  int32_t GetLineNo() const { return ClassMark(kPlaceInLines | kPlaceInExtra) ? PlaceOf(false) : -1; }
+  int32_t GetColumnNo() const {
+    return ClassMark(kPlaceInLines | kPlaceInExtra) ? PlaceOf(true) : -1;
+  }
 
  private:
   friend class TSourceTokenList;
   friend class TSourceTokenText;
   friend class TSourceTokenOwner;
+  friend class TSourceTokenStatement;
+  int32_t PlaceOf(bool Column) const;
 
   // A write of the value the field holds is no edit: layout sets most
   // spacing it writes more than once, and every edit logged makes the passes
@@ -502,14 +596,27 @@ class TSourceToken : public TLzVisitedAbs {
   // The list whose blocks hold a pooled token: it keeps the token's text,
   // links and stamps. Pooled tokens only.
   inline TSourceTokenList* Maker() const;
-  // Marks of the component base: the owner list is in the links; the links
-  // were made for it and hold nothing else yet.
+  // Marks of the component base: the owner list is in the links; the part
+  // holds nothing a reader of the links looks for yet: it was made for the
+  // owner list, or for a place (SetPlace) alone.
   static constexpr uint16_t kOwnerListInLinks = kClassMarkA;
   static constexpr uint16_t kLinksForOwnerOnly = kClassMarkB;
   static constexpr uint16_t kBlankLineAfter = kClassMarkC;
   static constexpr uint16_t kInNoFormat = kClassMarkD;
   static constexpr uint16_t kNoFormatBegin = kClassMarkE;
   static constexpr uint16_t kNoFormatEnd = kClassMarkF;
+  // Whether the token is in its owning list's record of the tokens whose
+  // destructor must run before the blocks go.
+  static constexpr uint16_t kDestroyListed = kClassMarkG;
+  // Whether the owning list's table of names may hold a stamp of this token
+  // (SetOwnerAttr): most tokens never get one, and their links and reads
+  // then need not search the table.
+  static constexpr uint16_t kStampListed = kClassMarkH;
+  // Where the line and column are: the lines of the owning list's script at
+  // CharOffset (a token a lexer read there, PlaceInLines), or the extra
+  // (SetPlace); neither: -1.
+  static constexpr uint16_t kPlaceInLines = kClassMarkI;
+  static constexpr uint16_t kPlaceInExtra = kClassMarkJ;
   bool OwnerListInLinks() const { return ClassMark(kOwnerListInLinks); }
   TSourceTokenList* GetOwnerList() const {
     if (OwnerListInLinks()) return LinksPart()->OwnerList;
@@ -539,7 +646,7 @@ class TSourceToken : public TLzVisitedAbs {
   // token. A token that later lets go of what it held stays on it; Clear
   // asks it again.
   void NoteOwnsOutsidePool() {
-    if (!FDestroyListed && InPool()) ListForDestroy();
+    if (!ClassMark(kDestroyListed) && InPool()) ListForDestroy();
   }
   void ListForDestroy();
   void SetExtraOwnsStorage() {
@@ -622,6 +729,7 @@ inline constexpr uint32_t kRangeWhitespaceAsBlank = 8;
 class TSourceTokenList : public TLzVisitedAbs {
   LZ_CLASS(TSourceTokenList)
   friend class TSourceToken;
+  friend class TSourceTokenStatement;
   friend class TSubTokenList;
 
  public:
@@ -698,6 +806,15 @@ class TSourceTokenList : public TLzVisitedAbs {
                                               static_cast<size_t>(N) * sizeof(TSourceToken)));
   }
   bool InStorageOrder() const { return FRange.Base != nullptr || InPoolOrder(); }
+  // The number the tokens of the run InRun is in keep for Statement
+  // (TSourceTokenStatement::SetNumber); 0 for nil.
+  static uint32_t StatementNumber(const TSourceToken* InRun, TCustomSqlStatement* Statement) {
+    assert(InRun->InPool());
+    return Statement == nullptr ? 0 : BlockMaker(InRun)->StatementRef(Statement);
+  }
+  // The maker of a run's tokens, for a pass that compares their statement
+  // numbers (which only the tokens of one maker share).
+  static const TSourceTokenList* RunMaker(const TSourceToken* InRun) { return BlockMaker(InRun); }
   // The spacing of a token a list made (TSourceToken::Spacing without the
   // test).
   [[gnu::always_inline]] static TSourceTokenSpacing PooledSpacing(const TSourceToken* Token) {
@@ -813,6 +930,14 @@ class TSourceTokenList : public TLzVisitedAbs {
   // The same for a text the list shares with its maker (the component's
   // script), which it holds until Clear.
   const WideString& AttachSource(std::shared_ptr<const WideString> Text, int32_t Start = 0);
+  // Whether a lexer reading the script attached last (from its Start) may
+  // place the tokens it reads for this list by their offset alone
+  // (TSourceToken::PlaceInLines): the list's lines are that script's.
+  bool PlacesInLines() const { return FPool && FPool->LinesOfLastSource; }
+  // The line (Column: the column) of the character at Offset of the
+  // script whose lines the list keeps, both counted from 1 as a lexer
+  // counts them.
+  int32_t LinePlace(int32_t Offset, bool Column) const;
   // The script text at Offset, Length characters, or less where it ends.
   WideStringView SourceRange(int32_t Offset, size_t Length) const {
     if (!FPool || Offset < 0) return WideStringView();
@@ -858,20 +983,22 @@ class TSourceTokenList : public TLzVisitedAbs {
  private:
   struct TPool;
   // A token block is aligned to its size, so that a token finds the list
-  // that made it in the block's last slot, where no token goes: every token
-  // then fills one cache line.
+  // that made it in the bytes after the block's last slot, where no token
+  // goes. A token need not divide the block: what is left after the last
+  // whole token holds the maker and the format table.
   static constexpr size_t kTokenBlockBytes = size_t{1} << 15;
   // How many slots ahead of the token made last NewToken asks for the one
   // to be made.
   static constexpr uintptr_t kMadeAhead = 16;
+  static constexpr size_t kBlockTailBytes = sizeof(TSourceTokenList*) + sizeof(void*);
   static constexpr int32_t kBlockTokens =
-      static_cast<int32_t>(kTokenBlockBytes / sizeof(TSourceToken)) - 1;
+      static_cast<int32_t>((kTokenBlockBytes - kBlockTailBytes) / sizeof(TSourceToken));
   static constexpr size_t kBlockMakerAt = static_cast<size_t>(kBlockTokens) * sizeof(TSourceToken);
   static_assert((kTokenBlockBytes & (kTokenBlockBytes - 1)) == 0 &&
-                    kTokenBlockBytes % sizeof(TSourceToken) == 0 &&
                     sizeof(TSourceToken) % alignof(TSourceToken) == 0 &&
-                    sizeof(TSourceToken) >= sizeof(TSourceTokenList*),
-                "a block is whole tokens, aligned to its size, with the maker in its last slot");
+                    kBlockMakerAt % alignof(TSourceTokenList*) == 0 &&
+                    kBlockMakerAt + kBlockTailBytes <= kTokenBlockBytes,
+                "a block is whole tokens, aligned to its size, with the maker after its last slot");
   static bool IsLastSlot(const TSourceToken* Token) {
     return (reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1)) ==
            kBlockMakerAt - sizeof(TSourceToken);
@@ -887,7 +1014,8 @@ class TSourceTokenList : public TLzVisitedAbs {
   // word after the maker. A block none was written for names the one shared
   // table of defaults, so that a read needs no test: it is constant, and
   // the first write in a block makes the block its own (FormatTableOf).
-  static constexpr size_t kFormatSlots = 512;
+  // One spare past the last slot, which a step one past a run may name.
+  static constexpr size_t kFormatSlots = (static_cast<size_t>(kBlockTokens) + 8) & ~size_t{7};
   struct alignas(64) TFormatTable {
     TPackedSpacing Spacing[kFormatSlots];
     TLz_Node* LayoutNodes[kFormatSlots];
@@ -979,6 +1107,17 @@ class TSourceTokenList : public TLzVisitedAbs {
   // Its owner list is this list, which its block names.
   static void InitPoolToken(TSourceToken* Token) { Token->MarkInPool(); }
   void MakeIndexed();
+  // Finds the lines of the first source Pool held (LinesText).
+  static void MapLines(TPool& Pool);
+  // The number a token made here keeps for Statement (not nil), and back.
+  uint32_t StatementRef(TCustomSqlStatement* Statement) {
+    TPool& pool = *FPool;
+    if (Statement == pool.LastStatement) [[likely]]
+      return pool.LastStatementRef;
+    return NewStatementRef(Statement);
+  }
+  [[gnu::noinline]] uint32_t NewStatementRef(TCustomSqlStatement* Statement);
+  TCustomSqlStatement* StatementOfRef(uint32_t Ref) const { return FPool->Statements[Ref - 1]; }
   TPool& Pool();
   // The names whose last words this list's tokens are: most names are one
   // word that gets nothing else a token extra holds, so a table here costs
@@ -1046,6 +1185,23 @@ class TSourceTokenList : public TLzVisitedAbs {
     std::vector<std::shared_ptr<const WideString>> Sources;
     int32_t SourceStart = 0;                    // of the last source
     WideStringView Source;                      // the last source
+    // Where the lines of the first source start, by offset from its Start
+    // (the first at 0), as a lexer splits them: after each LF, lone CR and
+    // CR LF. The lines of the tokens read from it (PlaceInLines), which keep
+    // their offset alone: a script holds millions of tokens and far fewer
+    // lines. LinesOfLastSource: that source is still the last one.
+    std::vector<int32_t> LineStarts;
+    bool LinesOfLastSource = false;
+    // The first source from its Start, and whether LineStarts holds its
+    // lines yet (MapLines, on the first line asked for).
+    WideStringView LinesText;
+    bool LinesMapped = false;
+    // The statements of the tokens made here (TSourceTokenStatement): a
+    // statement is entered again where it is not one of the last two, so
+    // that a write is a compare and a store while a statement's run goes on.
+    std::vector<TCustomSqlStatement*> Statements;
+    TCustomSqlStatement* LastStatement = nullptr;
+    uint32_t LastStatementRef = 0;
     // The lists in range mode over this one; nil where one left, the last
     // never nil.
     std::vector<TSourceTokenList*> Dependents;
@@ -1157,6 +1313,66 @@ inline TSourceTokenOwner& TSourceTokenOwner::operator=(TSourceTokenList* List) {
   return *this;
 }
 
+inline TSourceToken& TSourceTokenStatement::Token() const {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kAt = offsetof(TSourceToken, Statement);
+#pragma GCC diagnostic pop
+  return *reinterpret_cast<TSourceToken*>(
+      const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(this)) - kAt);
+}
+
+inline TSourceTokenStatement::operator TCustomSqlStatement*() const {
+  if (FRef == 0) return nullptr;
+  const TSourceToken& t = Token();
+  if (FRef == kInExtra) [[unlikely]]
+    return t.Extra().FStatement;
+  return t.Maker()->StatementOfRef(FRef);
+}
+
+inline TSourceTokenStatement& TSourceTokenStatement::operator=(TCustomSqlStatement* Statement) {
+  if (Statement == nullptr) {
+    FRef = 0;
+    return *this;
+  }
+  TSourceToken& t = Token();
+  if (t.InPool()) [[likely]] {
+    FRef = t.Maker()->StatementRef(Statement);
+  } else {
+    t.MutableExtra().FStatement = Statement;
+    FRef = kInExtra;
+  }
+  return *this;
+}
+
+template <bool Column>
+inline TSourceToken& TSourceTokenPlace<Column>::Token() const {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kAt =
+      Column ? offsetof(TSourceToken, ColumnNo) : offsetof(TSourceToken, LineNo);
+#pragma GCC diagnostic pop
+  return *reinterpret_cast<TSourceToken*>(
+      const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(this)) - kAt);
+}
+
+template <bool Column>
+inline TSourceTokenPlace<Column>::operator int32_t() const {
+  const TSourceToken& t = Token();
+  return Column ? t.GetColumnNo() : t.GetLineNo();
+}
+
+template <bool Column>
+inline TSourceTokenPlace<Column>& TSourceTokenPlace<Column>::operator=(int32_t N) {
+  TSourceToken& t = Token();
+  if constexpr (Column) {
+    t.SetPlace(t.GetLineNo(), N);
+  } else {
+    t.SetPlace(N, t.GetColumnNo());
+  }
+  return *this;
+}
+
 // Inlined where a short literal text is set, the compiler sees the reads of
 // the longer lengths, which no such text takes, and warns of them.
 #pragma GCC diagnostic push
@@ -1198,8 +1414,7 @@ inline void InitToken(TSourceToken* Token, WideStringView Text, TTokenType Token
   Token->TokenType = TokenType;
   Token->LexClass = LexClass & 7;
   Token->CommentKind = CommentKind & 7;
-  Token->LineNo = LineNo;
-  Token->ColumnNo = ColumnNo;
+  Token->SetPlace(LineNo, ColumnNo);
   Token->DbObjType = dotUnknown;
   Token->TokenCode = 0;
 }

@@ -90,6 +90,7 @@ void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
   CopyUncopied();
   FInPlaceAgain = false;
   FSharedWith = nullptr;
+  FSharedLines = false;
   FSharedText = nullptr;
   FSharedLength = 0;
   if (List == nullptr || FInput == nullptr) return;
@@ -107,6 +108,7 @@ void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
   // follows it, where the in-place scans stop.
   assert(script.data()[script.size()] == 0);
   FSharedWith = List;
+  FSharedLines = List->PlacesInLines();
   FSharedText = script.data();
   FSharedLength = script.size();
 }
@@ -492,7 +494,7 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
   assert(length != 0);
   const WideStringView text(start, length);
   // A line break's text is its characters of the script as they stand.
-  StampPosition(Token);
+  StampPosition<true>(Token);
   if (Token->CharOffset == start - FSharedText) [[likely]] {
     Token->TakeScannedText(text, FSharedWith);
   } else {

@@ -430,7 +430,13 @@ class TLzCustomLexer : public TLzComponent {
   // out from where the lines start rather than from LineNo and ColNo: a scan
   // that looked into the next line and gave the characters back leaves LineNo
   // one ahead and ColNo at 0 or below.
+  // Shared: the token is one the list whose script is the input made
+  // (SharesInputForLoop), as every token of the loops over it is.
+  template <bool Shared = false>
   void StampPosition(TSourceToken* Token);
+  // The token's line, column and offset: where the next token starts.
+  template <bool Shared>
+  void PlaceToken(TSourceToken* Token);
 
  private:
   bool ReadLine();
@@ -472,6 +478,9 @@ class TLzCustomLexer : public TLzComponent {
   // The list whose script is the input (ShareInputWith), and that script's
   // character at CharPos 0.
   const TSourceTokenList* FSharedWith = nullptr;
+  // That list keeps the lines of that script: a token it made is placed by
+  // its offset alone (TSourceToken::PlaceInLines).
+  bool FSharedLines = false;
   const WideChar* FSharedText = nullptr;
   size_t FSharedLength = 0;
   // The last scan (ScanWith) was the direct scan's, whose text is the
@@ -544,7 +553,7 @@ inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int3
   const int32_t code = UnpackTokenCode(Raw);
   Kind = UnpackTokenSubCode(Raw);
   Token->TokenCode = code;
-  StampPosition(Token);
+  StampPosition<Shared>(Token);
   if (code != 0) {
     // A token of the script's own list refers to the script: where the scan
     // took the text as it stands (and so left CharPos at its last character),
@@ -608,24 +617,35 @@ inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Le
     // Such a token holds no line break and the character after it is in
     // sight in the line in hand: the next token starts right after it, on
     // its line, without looking for the line.
-    Token->LineNo = TokenStartLine;
-    Token->ColumnNo = TokenStartCol;
-    Token->CharOffset = TokenStartPos;
+    PlaceToken<true>(Token);
     TokenStartPos = next;
     TokenStartCol += static_cast<int32_t>(Length);
     Token->TakeScannedText(text, FSharedWith);
   } else {
-    StampPosition(Token);
+    StampPosition<true>(Token);
     Token->SetTokenText(text);
   }
   FInPlaceAgain = true;
   return text;
 }
 
-inline void TLzCustomLexer::StampPosition(TSourceToken* Token) {
-  Token->LineNo = TokenStartLine;
-  Token->ColumnNo = TokenStartCol;
+template <bool Shared>
+inline void TLzCustomLexer::PlaceToken(TSourceToken* Token) {
+  // The list's lines give the line and column of a token it made from its
+  // offset: only those of any other token are stored.
+  if (FSharedLines && (Shared || Token->MadeBy(FSharedWith))) [[likely]] {
+    assert(Token->MadeBy(FSharedWith));
+    Token->PlaceInLines(TokenStartPos);
+    assert(Token->LineNo == TokenStartLine && Token->ColumnNo == TokenStartCol);
+    return;
+  }
   Token->CharOffset = TokenStartPos;
+  Token->SetPlace(TokenStartLine, TokenStartCol);
+}
+
+template <bool Shared>
+inline void TLzCustomLexer::StampPosition(TSourceToken* Token) {
+  PlaceToken<Shared>(Token);
   const int32_t next = CharPos + 1;
   TokenStartPos = next;
   const int32_t* const starts = FLineStarts.data() + FLineHead;

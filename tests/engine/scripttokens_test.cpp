@@ -143,10 +143,38 @@ TEST(ScriptTokens, PooledAndOwnedTokensAgree) {
       ASSERT_EQ(a->GetRawText(), b->GetRawText());
       ASSERT_EQ(a->TokenCode, b->TokenCode);
       ASSERT_EQ(a->CharOffset, b->CharOffset);
+      // The pooled token's place comes from its list's lines, the other's
+      // is the lexer's count.
+      ASSERT_EQ(a->LineNo, b->LineNo);
+      ASSERT_EQ(a->ColumnNo, b->ColumnNo);
       ASSERT_TRUE(a->InPool());
       ASSERT_FALSE(b->InPool());
       ASSERT_TRUE(a->SkipParserEvent);
     }
+  }
+}
+
+// A list keeps the lines of the first script it reads: the tokens of one
+// read into it after that keep their own place, and the first one's tokens
+// keep theirs.
+TEST(ScriptTokens, TokensOfALaterScriptInTheSameListKeepTheirPlaces) {
+  TZelkorSqlParser component(DbVOracle);
+  const std::u16string first = u"select a\r\nfrom t;\n\n  select\rb -- c\r\n",
+                       second = u"x\n  y\r\n\r\n 'z\rz' w";
+  TSourceTokenList both(true), one(true), two(true);
+  component.ParseStrToTokenList(nullptr, first, &both, true);
+  component.ParseStrToTokenList(nullptr, second, &both, true);
+  component.ParseStrToTokenList(nullptr, first, &one, true);
+  component.ParseStrToTokenList(nullptr, second, &two, true);
+  ASSERT_EQ(both.Count(), one.Count() + two.Count());
+  for (int32_t i = 0; i < both.Count(); ++i) {
+    const TSourceToken* a = both[i];
+    const TSourceToken* b = i < one.Count() ? one[i] : two[i - one.Count()];
+    SCOPED_TRACE(testing::Message() << "token " << i);
+    ASSERT_EQ(a->TokenText, b->TokenText);
+    EXPECT_EQ(a->CharOffset, b->CharOffset);
+    EXPECT_EQ(a->LineNo, b->LineNo);
+    EXPECT_EQ(a->ColumnNo, b->ColumnNo);
   }
 }
 

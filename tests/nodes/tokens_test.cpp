@@ -332,6 +332,106 @@ TEST_F(TokenTest, CommentBlockTextAndStatementStart) {
   EXPECT_EQ(RangeText(s, u"select", u"1"), u"-- one\r\n-- two\r\n\r\nSELECT 1");
 }
 
+// A token keeps its statement whether its list made it or not, and whatever
+// order the statements are written in: runs of one, a statement written
+// again after many others, none.
+TEST_F(TokenTest, StatementsOfTokensReadBackAsWritten) {
+  std::u16string text;
+  for (int i = 0; i < 40; ++i) text += u"a ";
+  MiniScript s(text);
+  std::vector<std::unique_ptr<TCustomSqlStatement>> statements;
+  for (int i = 0; i < 20; ++i) statements.push_back(std::make_unique<TCustomSqlStatement>(DbVOracle));
+  std::vector<TCustomSqlStatement*> expected(static_cast<size_t>(s.Count()), nullptr);
+  const auto write = [&](int32_t i, TCustomSqlStatement* statement) {
+    s[i]->Statement = statement;
+    expected[static_cast<size_t>(i)] = statement;
+  };
+  // Runs of three tokens each, then the first statement again past the
+  // others, every other statement once more, and some cleared.
+  for (int32_t i = 0; i < 60 && i < s.Count(); ++i) write(i, statements[static_cast<size_t>(i / 3)].get());
+  for (int32_t i = 60; i < s.Count(); ++i) write(i, statements[static_cast<size_t>(i % 2 == 0 ? 0 : i % 20)].get());
+  for (int32_t i = 0; i < s.Count(); i += 7) write(i, nullptr);
+  write(1, statements[19].get());
+  for (int32_t i = 0; i < s.Count(); ++i) {
+    EXPECT_EQ(s[i]->Statement, expected[static_cast<size_t>(i)]) << "token " << i;
+  }
+  EXPECT_EQ(s[2]->Statement->DbVendor, DbVOracle);
+
+  TSourceToken own;
+  EXPECT_EQ(own.Statement, nullptr);
+  own.Statement = statements[4].get();
+  EXPECT_EQ(own.Statement, statements[4].get());
+  own.Statement = nullptr;
+  EXPECT_EQ(own.Statement, nullptr);
+}
+
+// A pass over a run writes a statement by the number it takes once and
+// tests tokens against it by number. A statement taken up again after
+// others may stand under a new number: the numbers of one statement read
+// back as that statement, and a number asked of a token for a statement
+// it is not in matches no token.
+TEST_F(TokenTest, StatementNumbersOfARunStandForTheirStatements) {
+  // Tokens the list makes, as a lexer reading into it does.
+  TSourceTokenList list(true);
+  for (int i = 0; i < 7; ++i) {
+    TSourceToken* t = list.NewToken();
+    InitToken(t, u"a", ttIdentifier, 0, 0, -1, -1);
+    t->PosInList = list.Add(t);
+  }
+  const TSourceTokenList::TStorageRun run = list.StorageRun(0);
+  ASSERT_EQ(run.Count, 7);
+  const auto at = [&](int32_t i) { return list.GetToken(i); };
+  TCustomSqlStatement a(DbVOracle), b(DbVOracle), c(DbVOracle), d(DbVOracle);
+  // a, b, a again (one back), c, d, then a past both: a new number.
+  const TCustomSqlStatement* const order[] = {&a, &b, &a, &c, &d, &a, nullptr};
+  std::vector<uint32_t> numbers;
+  for (int32_t i = 0; i < 7; ++i) {
+    auto* statement = const_cast<TCustomSqlStatement*>(order[i]);
+    const uint32_t n = TSourceTokenList::StatementNumber(run.First, statement);
+    numbers.push_back(n);
+    at(i)->Statement.SetNumber(n);
+  }
+  EXPECT_EQ(numbers[2], numbers[0]);
+  EXPECT_EQ(numbers[6], 0u);
+  for (int32_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(at(i)->Statement, order[i]) << "token " << i;
+    EXPECT_EQ(at(i)->Statement.NumberIf(order[i]), numbers[static_cast<size_t>(i)]) << "token " << i;
+    EXPECT_EQ(at(i)->Statement.NumberIf(&b == order[i] ? &c : &b), TSourceTokenStatement::kNoNumber)
+        << "token " << i;
+  }
+  // A token made outside a list keeps its statement in its extra, under no
+  // number a run's token may hold.
+  TSourceToken own;
+  own.Statement = &a;
+  EXPECT_EQ(own.Statement.NumberIf(&a), TSourceTokenStatement::kNoNumber);
+}
+
+// A token's line and column are its list's lines at its offset only where
+// a lexer read it from that list's script; any other place given is kept as
+// given, an empty place with no room taken.
+TEST_F(TokenTest, PlacesGivenByHandAreKept) {
+  MiniScript s(u"a\r\nb c");
+  TSourceToken* c = s[s.Find(u"c")];
+  c->LineNo = 7;
+  EXPECT_EQ(c->LineNo, 7);
+  c->ColumnNo = 9;
+  EXPECT_EQ(c->LineNo, 7);
+  EXPECT_EQ(c->ColumnNo, 9);
+  TSourceToken copy;
+  copy.Assign(c);
+  EXPECT_EQ(copy.LineNo, 7);
+  EXPECT_EQ(copy.ColumnNo, 9);
+  TSourceToken* b = s[s.Find(u"b")];
+  InitToken(b, u"", ttUnknown, 0, 0, -1, -1);
+  EXPECT_EQ(b->LineNo, -1);
+  EXPECT_EQ(b->ColumnNo, -1);
+  TSourceToken* fresh = s.list->NewToken();
+  InitToken(fresh, u"d", ttIdentifier, 0, 0, -1, -1);
+  EXPECT_EQ(fresh->LineNo, -1);
+  EXPECT_FALSE(fresh->HasFullExtra());
+  s.list->DisposeToken(fresh);
+}
+
 // The render loop asks the case options only of the tokens MayTakeCaseOption
 // lets through: no other kind of token may have one, whatever the options.
 TEST_F(TokenTest, TokensLeftUncasedHaveNoCaseOption) {

@@ -420,7 +420,8 @@ TEST(TokenPool, OwnerListAsMadeOrAsSet) {
 }
 
 // Token blocks are carved from chunks the list shares among many blocks:
-// every token still fills one cache line and answers its own list, whether
+// every token still lies in a whole slot of its block (blocks are 32 KiB,
+// aligned to their size) and answers its own list, whether
 // the chunk was sized from the script or, with no script, grown from one
 // block; and a read no longer than the last takes no more heap.
 TEST(TokenPool, BlocksCarvedFromChunks) {
@@ -429,7 +430,7 @@ TEST(TokenPool, BlocksCarvedFromChunks) {
     SCOPED_TRACE(name);
     for (int32_t i = 0; i < list.Count(); ++i) {
       const TSourceToken* t = list[i];
-      ASSERT_EQ(reinterpret_cast<uintptr_t>(t) % 64, 0u) << i;
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(t) % 32768 % sizeof(TSourceToken), 0u) << i;
       ASSERT_EQ(t->OwnerList, &list) << i;
       ASSERT_EQ(t->PosInList, i);
     }
