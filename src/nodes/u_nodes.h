@@ -289,7 +289,7 @@ class TSourceTokenText : public TTokenText {
 };
 
 // A token's owner list. A token made in a list's blocks answers that list
-// without storing it, which keeps a token to one cache line; any other
+// without storing it, which keeps the token small; any other
 // value set goes to the token's links. Read and written as the pointer it
 // stands for.
 class TSourceTokenOwner {
