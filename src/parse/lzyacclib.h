@@ -156,6 +156,9 @@ class TLzCustomParser : public TLzComponent {
   WideString ErrorMessage;
   int32_t TokenIndex = 0;
   TCustomSqlStatement* Statement = nullptr;
+  // The token the next read gives before the list's. Set in the middle of
+  // a parse only by the token-error hook, after which the loop forgets the
+  // run (ForgetPlainRun); anyone else setting it then must do the same.
   TSourceToken* PushedBackToken = nullptr;
   uint8_t GrammarCode = 0;
 
