@@ -563,6 +563,7 @@ TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
     } catch (...) {
       retry = 0;
     }
+    ForgetPlainRun();
   }
   // Something to read again: tokens after the error, or those the hook
   // steps back over, which the end of the input has before it.

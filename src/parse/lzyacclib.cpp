@@ -58,6 +58,7 @@ inline TSourceToken* TLzCustomParser::NextListedToken(bool SkipTrivia) {
       [[likely]] {
     if (TSourceToken* t = StepToListed(FCursor.At, FCursor.End, i, SkipTrivia)) {
       FCursor.Index = i;
+      FCursor.Plain = PlainRunOf(list);
       TokenIndex = i;
       return t;
     }
@@ -75,7 +76,7 @@ TSourceToken* TLzCustomParser::NextListedTokenFrom(int32_t From, bool SkipTrivia
     TSourceToken* at = run.First;
     TSourceToken* const end = TSourceTokenList::SlotAfter(at, run.Count);
     if (TSourceToken* t = StepToListed(at, end, i, SkipTrivia)) {
-      FCursor = TTokenCursor{list, at, end, i};
+      FCursor = TTokenCursor{list, at, end, i, PlainRunOf(list)};
       TokenIndex = i;
       return t;
     }
@@ -117,7 +118,10 @@ TSourceToken* TLzCustomParser::NextListedTokenFrom(int32_t From, bool SkipTrivia
       WideString newText;
       const WideStringView text = token->GetTokenText();
       const WideString name(text.substr(text.empty() ? 0 : 1));
-      if (event) event(this, name, newText);
+      if (event) {
+        event(this, name, newText);
+        ForgetPlainRun();
+      }
       if (token->TokenType == ttSqlVar && Vendor != DbVMssql) token->TokenType = ttIdentifier;
       if (Statement != nullptr) {
         auto* value = new TLzValue(Statement);

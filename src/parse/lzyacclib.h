@@ -57,11 +57,12 @@ class TLzCustomParser : public TLzComponent {
   // FetchNextToken then does the whole read. Inline for the parse loop,
   // which reads nearly every token here.
   TSourceToken* FetchNextTokenInRun(bool SkipTrivia) {
-    const TSourceTokenList* list = SourceTokenList;
-    // The cursor's run first: an indexed list has none, and fails here.
-    if (FCursor.At == FCursor.End || PushedBackToken != nullptr || OnParserToken ||
-        FCursor.List != list || FCursor.Index != TokenIndex || !list->InStorageOrder() ||
-        TokenIndex >= list->Count()) {
+    // What holds for the whole run was tested when the run was taken (the
+    // list in storage order and that long, no token pushed back, no
+    // handler): per token, only that the read goes on where it left off.
+    // An indexed list has no run, and fails here.
+    if (FCursor.Plain != SourceTokenList || FCursor.Index != TokenIndex ||
+        FCursor.At == FCursor.End) {
       return nullptr;
     }
     TSourceToken* at = FCursor.At;
@@ -76,7 +77,10 @@ class TLzCustomParser : public TLzComponent {
 
   void SetOnBindVariable(TLzVariableEvent e) { OnBindVariable = std::move(e); }
   void SetOnSqlVariable(TLzVariableEvent e) { OnSqlVariable = std::move(e); }
-  void SetOnParserToken(TLzParserTokenEvent e) { OnParserToken = std::move(e); }
+  void SetOnParserToken(TLzParserTokenEvent e) {
+    OnParserToken = std::move(e);
+    ForgetPlainRun();
+  }
   void SetOnParserTokenError(TLzParserTokenErrorEvent e) { OnParserTokenError = std::move(e); }
   void SetAuxTokenList(TSourceTokenList* List) { AuxTokenList = List; }
 
@@ -87,6 +91,11 @@ class TLzCustomParser : public TLzComponent {
   // Nodes made in bulk while no statement is bound; freed as the node list.
   // Made on first use: a parser bound to statements never needs one.
   TLzNodeArena& GetNodeArena();
+
+  // After code outside the parser ran in the middle of a parse (a handler
+  // or hook, which may change the list, push a token back or set a
+  // handler): the next read tests the run again before it steps along it.
+  void ForgetPlainRun() { FCursor.Plain = nullptr; }
 
   // The owner of what a parse makes beside its nodes (its end token, the
   // expression made of a parenthesized list): the statement being parsed,
@@ -147,6 +156,9 @@ class TLzCustomParser : public TLzComponent {
   WideString ErrorMessage;
   int32_t TokenIndex = 0;
   TCustomSqlStatement* Statement = nullptr;
+  // The token the next read gives before the list's. Set in the middle of
+  // a parse only by the token-error hook, after which the loop forgets the
+  // run (ForgetPlainRun); anyone else setting it then must do the same.
   TSourceToken* PushedBackToken = nullptr;
   uint8_t GrammarCode = 0;
 
@@ -226,7 +238,14 @@ class TLzCustomParser : public TLzComponent {
     TSourceToken* At = nullptr;
     TSourceToken* End = nullptr;
     int32_t Index = -1;
+    // List, when FetchNextTokenInRun may step along the run without the
+    // tests of the list and the reader that hold for the whole run; else nil.
+    const TSourceTokenList* Plain = nullptr;
   };
+  // The cursor's Plain for a run of List taken now.
+  const TSourceTokenList* PlainRunOf(const TSourceTokenList* List) const {
+    return PushedBackToken == nullptr && !OnParserToken ? List : nullptr;
+  }
   TTokenCursor FCursor;
 
   std::vector<std::unique_ptr<TLzComponent>> FNodeList;

@@ -385,5 +385,41 @@ TEST_F(TokenFeedTest, FollowsAStepBackAndAListMadeIndexed) {
   EXPECT_EQ(ReadAll(parser), Solid(range, from));
 }
 
+// The parse loop's inline read steps along a run without the tests the run
+// was taken with: whatever may change them in the middle of a parse (a
+// handler set, a token pushed back, a step back) leaves the read to
+// FetchNextToken, which takes the run again.
+TEST_F(TokenFeedTest, TheInlineReadLeavesWhatChangesTheRunToTheWholeRead) {
+  TLzCustomParser parser;
+  parser.SourceTokenList = &script;
+  EXPECT_EQ(parser.FetchNextToken(true)->GetTokenText(), u"w0");
+  EXPECT_EQ(parser.FetchNextTokenInRun(true)->GetTokenText(), u"w1");
+
+  int32_t told = 0;
+  parser.SetOnParserToken([&](TLzComponent*, TSourceToken*&, TDbVendor) { ++told; });
+  EXPECT_EQ(parser.FetchNextTokenInRun(true), nullptr);
+  EXPECT_EQ(parser.FetchNextToken(true)->GetTokenText(), u"w2");
+  EXPECT_EQ(parser.FetchNextTokenInRun(true), nullptr);
+  EXPECT_EQ(told, 1);
+  parser.SetOnParserToken(nullptr);
+  EXPECT_EQ(parser.FetchNextTokenInRun(true), nullptr);
+  EXPECT_EQ(parser.FetchNextToken(true)->GetTokenText(), u"w3");
+  EXPECT_EQ(parser.FetchNextTokenInRun(true)->GetTokenText(), u"w4");
+
+  // A hook that pushes a token back; the loop forgets the run after it.
+  TSourceToken* pushed = script.GetToken(0);
+  parser.PushedBackToken = pushed;
+  parser.ForgetPlainRun();
+  EXPECT_EQ(parser.FetchNextTokenInRun(true), nullptr);
+  EXPECT_EQ(parser.FetchNextToken(true), pushed);
+  EXPECT_EQ(parser.FetchNextToken(true)->GetTokenText(), u"w5");
+
+  // Back over "w5", its blank and "w4".
+  parser.TokenIndex -= 3;
+  EXPECT_EQ(parser.FetchNextTokenInRun(true), nullptr);
+  EXPECT_EQ(parser.FetchNextToken(true)->GetTokenText(), u"w4");
+  EXPECT_EQ(parser.FetchNextTokenInRun(true)->GetTokenText(), u"w5");
+}
+
 }  // namespace lzyacclib_test
 }  // namespace lz
