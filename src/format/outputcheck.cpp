@@ -403,11 +403,10 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     const WideChar first = got[0];
     // The characters the line rules follow mid-line: ";", "/" and "." (in a
     // unit), told apart from the rest by one test.
-    constexpr uint64_t kLineChars = (uint64_t{1} << (u';' - u' ')) |
-                                    (uint64_t{1} << (u'/' - u' ')) |
-                                    (uint64_t{1} << (u'.' - u' '));
-    const uint32_t offset = static_cast<uint32_t>(first) - u' ';
-    const bool lineChar = offset < 64 && ((kLineChars >> offset) & 1) != 0;
+    static_assert(u';' < 64 && u'/' < 64 && u'.' < 64);
+    constexpr uint64_t kLineChars =
+        (uint64_t{1} << u';') | (uint64_t{1} << u'/') | (uint64_t{1} << u'.');
+    const bool lineChar = first < 64 && ((kLineChars >> first) & 1) != 0;
     if (midLine && (!lineChar || (first == u'.' && !Lines.InUnit()))) [[likely]] {
       Lines.SolidMidLine();
     } else {
