@@ -345,31 +345,35 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
   for (;;) {
     // The text's terminating 0 ends every run.
     size_t k = at;
-    // Most gaps are one blank between two tokens on a line.
-    if (data[k] == u' ' && data[k + 1] > u' ') ++k;
-    for (;;) {
-      const WideChar c = data[k];
-      if (c != u' ') {
-        // No unit above the space is a blank or a line break.
-        if (c > u' ' || (chars[c] & (D::kBlank | D::kBreak)) == 0) break;
-        ++k;
-        continue;
-      }
-      // Most blanks are a line's indentation: spaces, four at a time.
-      if constexpr (std::endian::native == std::endian::little) {
-        if (k + 4 <= size) {
-          uint64_t x;
-          std::memcpy(&x, data + k, sizeof x);
-          x ^= 0x0020002000200020u;
-          k += x == 0 ? 4 : static_cast<size_t>(std::countr_zero(x) >> 4);
+    WideChar head = data[k];
+    // Most gaps are one blank between two tokens on a line, or none: both
+    // settled by the units already read.
+    if (head == u' ' && data[k + 1] > u' ') head = data[++k];
+    if (head <= u' ') {
+      for (;;) {
+        const WideChar c = data[k];
+        if (c != u' ') {
+          // No unit above the space is a blank or a line break.
+          if (c > u' ' || (chars[c] & (D::kBlank | D::kBreak)) == 0) break;
+          ++k;
           continue;
         }
+        // Most blanks are a line's indentation: spaces, four at a time.
+        if constexpr (std::endian::native == std::endian::little) {
+          if (k + 4 <= size) {
+            uint64_t x;
+            std::memcpy(&x, data + k, sizeof x);
+            x ^= 0x0020002000200020u;
+            k += x == 0 ? 4 : static_cast<size_t>(std::countr_zero(x) >> 4);
+            continue;
+          }
+        }
+        ++k;
       }
-      ++k;
+      head = data[k];
     }
     int32_t code = 0;
     bool name = false;
-    const WideChar head = data[k];
     size_t n;
     // A character the rules take alone whatever follows (a comma, a ";", a
     // ")", and a "(" where no outer-join mark may start) is a token of its own:
@@ -399,11 +403,10 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     const WideChar first = got[0];
     // The characters the line rules follow mid-line: ";", "/" and "." (in a
     // unit), told apart from the rest by one test.
-    constexpr uint64_t kLineChars = (uint64_t{1} << (u';' - u' ')) |
-                                    (uint64_t{1} << (u'/' - u' ')) |
-                                    (uint64_t{1} << (u'.' - u' '));
-    const uint32_t offset = static_cast<uint32_t>(first) - u' ';
-    const bool lineChar = offset < 64 && ((kLineChars >> offset) & 1) != 0;
+    static_assert(u';' < 64 && u'/' < 64 && u'.' < 64);
+    constexpr uint64_t kLineChars =
+        (uint64_t{1} << u';') | (uint64_t{1} << u'/') | (uint64_t{1} << u'.');
+    const bool lineChar = first < 64 && ((kLineChars >> first) & 1) != 0;
     if (midLine && (!lineChar || (first == u'.' && !Lines.InUnit()))) [[likely]] {
       Lines.SolidMidLine();
     } else {

@@ -130,6 +130,16 @@ class TPlainOut {
       std::memcpy(To + N - 4, &b, sizeof b);
       return;
     }
+    // Long names (a table's, a column's) are still short enough for four
+    // loads, which spare the call.
+    if (N <= 16) {
+      uint64_t a[2], b[2];
+      std::memcpy(a, From, sizeof a);
+      std::memcpy(b, From + N - 8, sizeof b);
+      std::memcpy(To, a, sizeof a);
+      std::memcpy(To + N - 8, b, sizeof b);
+      return;
+    }
     std::memcpy(To, From, N * sizeof(WideChar));
   }
   void Grow(size_t N) {
