@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
@@ -77,11 +78,13 @@ thread_local constinit TLastWrapPass TheLastWrapPass{};
 // name, its expression, the name) ask for it in turn, mostly with nothing
 // edited between, and any range from its start no longer fits as well; a
 // longer one (the comparison a name starts) is read on from its end, at the
-// column after it.
+// column after it. Bound: the range was settled by its sum (see SumFits),
+// and Column is only no less than the column after it.
 struct TLastShortFit {
   TLayoutStamp Stamp;
   int32_t Later = -1;
   int32_t Column = 0;
+  bool Bound = false;
 };
 
 thread_local constinit TLastShortFit TheLastShortFit{};
@@ -435,12 +438,93 @@ template <class TWidth, class TSpacingOf>
 // A check that goes on from one that found the positions before From to
 // fit starts there, at the Column they left; the column after the range is
 // left in Column.
+// Whether the positions From..Later after Start (side by side in one block,
+// their spacing from Spacing on) fit from Column for certain, told without a
+// test per token: each reach ColumnStep tests is no more than Column and
+// the whole text and the four spacing fields of every position up to it
+// added up (a line break only takes the column back, and a blank, a line
+// break or a period counts no less than the column it moves), so a sum
+// within MaxWidth settles the range. Column is then left at that sum, which
+// is no less than the column the check would reach. False where the sum
+// passes MaxWidth, or a spacing field is kept whole elsewhere (escaped).
+[[gnu::always_inline]] inline bool SumFits(TSourceToken* start, const TPackedSpacing* spacing,
+                                           int32_t later, int32_t maxWidth, int32_t from,
+                                           int32_t& Column) {
+  const int64_t room = static_cast<int64_t>(maxWidth) - Column;
+  if (room < 0) return false;
+  // The texts first, in strides of a few positions between the tests of the
+  // room left: a range too wide for the width is given up soon.
+  constexpr int32_t kStride = 8;
+  int64_t sum = 0;
+  const TSourceToken* t = TSourceTokenList::SlotAfter(start, from);
+  int32_t k = from;
+  for (; k + kStride - 1 <= later; k += kStride) {
+#pragma GCC unroll 8
+    for (int32_t j = 0; j < kStride; ++j) {
+      // A text of no characters moves the column of a period by one still.
+      sum += static_cast<int64_t>(TSourceTokenList::SlotAfter(const_cast<TSourceToken*>(t), j)
+                                      ->TokenText.size() |
+                                  1);
+    }
+    t = TSourceTokenList::SlotAfter(const_cast<TSourceToken*>(t), kStride);
+    if (sum > room) return false;
+  }
+  for (; k <= later; ++k) {
+    sum += static_cast<int64_t>(t->TokenText.size() | 1);
+    t = TSourceTokenList::SlotAfter(const_cast<TSourceToken*>(t), 1);
+  }
+  if (sum > room) return false;
+  // The spacing bytes two positions a word, summed in 16-bit lanes (each
+  // unescaped byte is below 128), the lanes added up before they could
+  // overflow.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(spacing + from);
+  const size_t words = static_cast<size_t>(later - from + 1);
+  constexpr uint64_t kLow = 0x00FF00FF00FF00FFull;
+  constexpr uint64_t kEscapedBits = 0x8080808080808080ull;
+  uint64_t escaped = 0;
+  const auto addLanes = [&sum](uint64_t lanes) {
+    sum += static_cast<int64_t>((lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) +
+                                ((lanes >> 32) & 0xFFFF) + (lanes >> 48));
+  };
+  size_t w = 0;
+  while (w + 2 <= words) {
+    // 2 * 127 a lane a step: 128 steps stay below 2^16.
+    const size_t stop = std::min(words & ~size_t{1}, w + 256);
+    uint64_t lanes = 0;
+    for (; w < stop; w += 2) {
+      uint64_t x;
+      std::memcpy(&x, bytes + 4 * w, sizeof x);
+      escaped |= x;
+      lanes += (x & kLow) + ((x >> 8) & kLow);
+    }
+    addLanes(lanes);
+  }
+  if (w < words) {
+    uint32_t x;
+    std::memcpy(&x, bytes + 4 * w, sizeof x);
+    escaped |= x;
+    addLanes((x & 0xFFu) + ((x >> 8) & 0xFFu) + ((x >> 16) & 0xFFu) + (x >> 24));
+  }
+  if ((escaped & kEscapedBits) != 0 || sum > room) return false;
+  Column += static_cast<int32_t>(sum);
+  return true;
+}
+
 [[gnu::noinline]] bool ShortRangeFits(TSourceToken* start, int32_t later, int32_t maxWidth,
-                                      int32_t from, int32_t& Column) {
+                                      int32_t from, int32_t& Column, bool& Bound) {
   if (start->OwnerList->StorageRunFrom(start).Count <= later) return false;
   // The positions lie in start's block: their spacing is side by side in
   // its table, read from start's place on.
   const TPackedSpacing* const spacing = TSourceTokenList::PackedSpacingOf(start);
+  // Most ranges are far narrower than the width (its default lets every
+  // line of most scripts be): their sum settles them. A range of a few
+  // positions costs the steps less than the sum's set-up.
+  constexpr int32_t kSummedRange = 8;
+  if (later - from >= kSummedRange && SumFits(start, spacing, later, maxWidth, from, Column)) {
+    Bound = true;
+    return true;
+  }
+  Bound = false;
   int32_t column = Column;
   for (int32_t k = from; k <= later; ++k) {
     if (!ColumnStep(
@@ -495,21 +579,27 @@ template <class TWidth, class TSpacingOf>
   const int32_t later = end->PosInList - start->PosInList;
   if (later > 0 && (later <= kCheckedWrapRange || Outermost)) {
     int32_t column = 0;
+    bool bound = false;
     if (!TheLayoutEditLogOpen) {
-      if (ShortRangeFits(start, later, maxWidth, 0, column)) return;
+      if (ShortRangeFits(start, later, maxWidth, 0, column, bound)) return;
     } else {
       const TLzLayoutEditLog& log = LayoutEditLog();
       TLastShortFit& fit = TheLastShortFit;
       int32_t from = 0;
       if (fit.Stamp.Matches(log, start, maxWidth)) {
         if (later <= fit.Later) return;
-        from = fit.Later + 1;
-        column = fit.Column;
+        // A column no less than the one after the range, as its sum left
+        // it, is not read on from: the range is read from its start.
+        if (!fit.Bound) {
+          from = fit.Later + 1;
+          column = fit.Column;
+        }
       }
-      if (ShortRangeFits(start, later, maxWidth, from, column)) {
+      if (ShortRangeFits(start, later, maxWidth, from, column, bound)) {
         fit.Stamp.Take(log, start, maxWidth);
         fit.Later = later;
         fit.Column = column;
+        fit.Bound = bound;
         return;
       }
     }
@@ -1306,6 +1396,7 @@ namespace {
       fit.Stamp.Take(log, start, maxWidth);
       fit.Later = later;
       fit.Column = column;
+      fit.Bound = false;
       return;
     }
   } else if (fits) {

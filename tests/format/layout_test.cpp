@@ -393,6 +393,50 @@ TEST_F(LayoutTest, TheOutermostRangeWrapsAsAnInnerPassOverIt) {
   }
 }
 
+// A range is settled without a step per token when all its widths and
+// blanks added up stay within the line: a blank run too long for the
+// spacing table (kept whole apart from it) counts as all its blanks, and a
+// range whose sum passes the width while every line of it fits wraps
+// nothing.
+TEST_F(LayoutTest, ARangeSettledByItsSumWrapsAsOneReadTokenByToken) {
+  struct TCase {
+    const char16_t* Blanked;  // the token the blanks stand before
+    int32_t Blanks;
+    const char16_t* BreakBefore;  // a line break the node marks, or nil
+    int32_t Width;
+    bool Wraps;
+  };
+  const TCase cases[] = {
+      {u"delta", 300, nullptr, 200, true},
+      {u"delta", 150, nullptr, 170, true},
+      {u"delta", 150, nullptr, 999, false},
+      {u"delta", 40, u"delta", 70, false},
+      {u"delta", 40, nullptr, 70, true},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(std::to_string(k.Blanks) + " blanks at " + std::to_string(k.Width));
+    FmtOpt()->MaxLineWidth = k.Width;
+    const auto layout = [&](bool logged) {
+      Load(u"select alpha, beta, gamma, delta, epsilon from t");
+      Tok(k.Blanked)->SetSpaceBefore(k.Blanks);
+      TRangeNode child(Tok(u"alpha"), Tok(u"epsilon"));
+      TRangeNode node(First(), LastSolid());
+      node.Children.push_back(&child);
+      if (k.BreakBefore != nullptr) node.BreakBefore.push_back(Tok(k.BreakBefore));
+      return LaidOut(node, 0, logged);
+    };
+    const std::string plain = layout(false);
+    EXPECT_EQ(layout(true), plain);
+    const size_t marked = k.BreakBefore != nullptr ? 1 : 0;
+    size_t breaks = 0;
+    for (size_t at = plain.find(":1/"); at != std::string::npos; at = plain.find(":1/", at + 1)) {
+      ++breaks;
+    }
+    // The first token's line break is the layout's own.
+    EXPECT_EQ(breaks > marked + 1, k.Wraps) << plain;
+  }
+}
+
 TEST_F(LayoutTest, LongLinesWrap) {
   FmtOpt()->MaxLineWidth = 10;
   struct Case {
