@@ -93,7 +93,7 @@ TEST_F(MssqlStmtWrapper, MakesTheClassOfTheNodeKind) {
     SCOPED_TRACE(c.className);
     _TMssqlStmt* wrapper = Wrap(c.kind);
     EXPECT_EQ(wrapper->Analyze(&parent), 0);
-    TCustomSqlStatement* made = wrapper->SqlStatement.get();
+    TCustomSqlStatement* made = wrapper->SqlStatement;
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->ClassName(), c.className);
     EXPECT_EQ(made->SqlStatementType, c.type);
@@ -153,7 +153,7 @@ TEST_F(MssqlStmtWrapper, MadeStatementTakesVendorAndEvents) {
       fired += "t";
     };
     wrapper->Analyze(&outer);
-    TCustomSqlStatement* made = wrapper->SqlStatement.get();
+    TCustomSqlStatement* made = wrapper->SqlStatement;
     EXPECT_EQ(made->DbVendor, DbVMssql);
     const TLzStatementEvents& events = made->Events();
     ASSERT_TRUE(events.OnField && events.OnTableToken && events.OnStatementField &&
@@ -205,7 +205,7 @@ TEST_F(MssqlStmtWrapper, SecondAnalysisReplacesTheStatement) {
   TLz_List* children = parent.GetChildNodes();
   for (int32_t i = 0; i < children->Count(); ++i) {
     if (auto* s = dynamic_cast<TCustomSqlStatement*>(children->GetItem(i))) {
-      EXPECT_EQ(s, wrapper->SqlStatement.get());
+      EXPECT_EQ(s, wrapper->SqlStatement);
       ++listed;
     }
   }
