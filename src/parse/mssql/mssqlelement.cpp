@@ -186,11 +186,11 @@ void _TMssqlStmt::FreeStatement(TCustomSqlStatement* Parent) {
     delete made;
     return;
   }
-  // Its owner is the statement whose arena it borrowed.
-  TLzNodeArena* arena = made->ModelArena();
-  if (TCustomSqlStatement* keeper = arena != nullptr ? arena->Statement() : nullptr) {
-    keeper->FreeChildStatement(made);
-  }
+  // Its owner is the statement whose arena it took from Parent; one that
+  // owns it otherwise frees it with itself.
+  TLzNodeArena* arena = Parent != nullptr ? Parent->ModelArena() : made->ModelArena();
+  TCustomSqlStatement* keeper = arena != nullptr ? arena->Statement() : nullptr;
+  if (keeper != nullptr && keeper != made) keeper->FreeChildStatement(made);
 }
 
 int32_t _TMssqlStmt::Analyze(TCustomSqlStatement* Parent) {

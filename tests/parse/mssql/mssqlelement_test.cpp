@@ -212,6 +212,34 @@ TEST_F(MssqlStmtWrapper, SecondAnalysisReplacesTheStatement) {
   EXPECT_EQ(listed, 1);
 }
 
+// Under a statement with a model arena (one that parsed) the statement a
+// wrapper makes takes that arena and is owned by its statement, which frees
+// it before clearing the arena: a second analysis frees the first statement
+// there, and a nested block's statements find the same owner.
+TEST_F(MssqlStmtWrapper, StatementsInAParsedStatementsArenaAreItsOwn) {
+  TMssqlBlock top(DbVMssql);
+  TLzNodeArena& arena = top.GetNodeArena();
+  auto* wrapper = arena.Make<_TMssqlStmt>(nullptr);
+  wrapper->StmtNode = Wrap(nkMssqlBlock)->StmtNode;
+  wrapper->Analyze(&top);
+  TCustomSqlStatement* first = wrapper->SqlStatement;
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->ModelArena(), &arena);
+  EXPECT_EQ(top.ChildStatementCount(), 1);
+
+  auto* inner = arena.Make<_TMssqlStmt>(nullptr);
+  inner->StmtNode = Wrap(nkMssqlPrint)->StmtNode;
+  inner->Analyze(first);
+  ASSERT_NE(inner->SqlStatement, nullptr);
+  EXPECT_EQ(inner->SqlStatement->ModelArena(), &arena);
+  EXPECT_EQ(top.ChildStatementCount(), 2);
+
+  inner->Analyze(first);
+  wrapper->Analyze(&top);
+  EXPECT_NE(wrapper->SqlStatement, nullptr);
+  EXPECT_EQ(top.ChildStatementCount(), 2);
+}
+
 // Reads PRINT nodes; writes and walks their keyword tokens.
 class PrintStatement : public TMssqlStatement {
   LZ_CLASS(PrintStatement)
