@@ -139,7 +139,9 @@ void TCustomSqlStatement::GiveBackParser(bool Borrowed) {
       Parser->Vendor = DbVendor;
       ClearChildStatements();
       ParseTreeRoot = nullptr;
+      // Their values may be in the arena just cleared.
       if (FRare && FRare->BindVariables) FRare->BindVariables->Clear();
+      if (FRare && FRare->SqlVariables) FRare->SqlVariables->Clear();
       // Counted before the parse, which may append its end token.
       const int32_t tokenCount = tokens->Count();
       if (ParserComponent != nullptr) {

@@ -83,7 +83,7 @@ void TMssqlIfElse::MarkLineBreaks() {
   // laid out, so that the columns it lines its parts up on are counted from
   // that line, not from the end of the IF's condition.
   auto branch = [](_TMssqlStmt* Wrapper, bool ElseBranch) {
-    TCustomSqlStatement* s = Wrapper != nullptr ? Wrapper->SqlStatement.get() : nullptr;
+    TCustomSqlStatement* s = Wrapper != nullptr ? Wrapper->SqlStatement : nullptr;
     if (s == nullptr || dynamic_cast<TMssqlBlock*>(s) != nullptr) return;
     if (ElseBranch && dynamic_cast<TMssqlIfElse*>(s) != nullptr) return;
     if (TSourceToken* first = Wrapper->StartToken()) first->SetLineBreakBefore(1);
@@ -98,7 +98,7 @@ void TMssqlIfElse::LayoutChildren() {
   const TLzFmtOpt& opt = *FmtOpt();
   if (Condition != nullptr) Condition->Layout(this, false, 0, 0, KeywordAt(root, 0), 0);
   auto branch = [&](_TMssqlStmt* Wrapper, bool ElseBranch) {
-    TCustomSqlStatement* s = Wrapper != nullptr ? Wrapper->SqlStatement.get() : nullptr;
+    TCustomSqlStatement* s = Wrapper != nullptr ? Wrapper->SqlStatement : nullptr;
     if (s == nullptr) return;
     if (auto* block = dynamic_cast<TMssqlBlock*>(s)) {
       block->InBranch = true;

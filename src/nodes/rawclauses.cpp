@@ -124,20 +124,28 @@ void TLz_MySQLGroupConcat::Iterate(TLzVisitorAbs* Visitor) {
 
 // ---- TLz_MySQLCreateTableOption ------------------------------------------------------
 
-TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner)
-    : TLz_Node(AOwner), NamePart(new TLz_DummyNode(this)), ValuePart(new TLz_DummyNode(this)) {
+TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner) : TLz_Node(AOwner) {
   NodeKind = nkMySQLCreateTableOption;
+}
+
+TLz_DummyNode* TLz_MySQLCreateTableOption::Part(TLz_DummyNode*& Made) {
+  if (Made == nullptr) {
+    TLzNodeArena* arena = Arena();
+    Made = arena != nullptr ? arena->Make<TLz_DummyNode>(nullptr) : new TLz_DummyNode(this);
+  }
+  return Made;
 }
 
 WideString TLz_MySQLCreateTableOption::Text(bool Pretty) {
   TLzEmitter text = TLzEmitter::ForText(Pretty);
-  text.Part(NamePart->Slot(1)).Part(NamePart->Slot(2)).Part(NamePart->Slot(3)).Part(EqualToken);
+  text.Part(SlotOf(FNamePart, 1)).Part(SlotOf(FNamePart, 2)).Part(SlotOf(FNamePart, 3));
+  text.Part(EqualToken);
   text.Lit(u" ");
-  if (TLz_List* items = ValuePart->List1()) {
-    text.Glue(ValuePart->Slot(1)).Lit(GetTokenOrNodeListPrettyText(items, false));
-    text.Glue(ValuePart->Slot(2));
+  if (TLz_List* items = FValuePart != nullptr ? FValuePart->List1() : nullptr) {
+    text.Glue(SlotOf(FValuePart, 1)).Lit(GetTokenOrNodeListPrettyText(items, false));
+    text.Glue(SlotOf(FValuePart, 2));
   } else {
-    text.Glue(ValuePart->Slot(1));
+    text.Glue(SlotOf(FValuePart, 1));
   }
   return text.Text;
 }
@@ -145,14 +153,14 @@ WideString TLz_MySQLCreateTableOption::Text(bool Pretty) {
 void TLz_MySQLCreateTableOption::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    Walk(NamePart->Slot(1), Visitor);
-    Walk(NamePart->Slot(2), Visitor);
-    Walk(NamePart->Slot(3), Visitor);
+    Walk(SlotOf(FNamePart, 1), Visitor);
+    Walk(SlotOf(FNamePart, 2), Visitor);
+    Walk(SlotOf(FNamePart, 3), Visitor);
     Walk(EqualToken, Visitor);
-    Walk(ValuePart->Slot(1), Visitor);
-    if (TLz_List* items = ValuePart->List1()) {
+    Walk(SlotOf(FValuePart, 1), Visitor);
+    if (TLz_List* items = FValuePart != nullptr ? FValuePart->List1() : nullptr) {
       IterateTokenOrNodeList(items, Visitor);
-      Walk(ValuePart->Slot(2), Visitor);
+      Walk(SlotOf(FValuePart, 2), Visitor);
     }
     Visitor->PostVisit(this);
   });

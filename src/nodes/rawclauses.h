@@ -136,12 +136,24 @@ class TLz_MySQLCreateTableOption : public TLz_Node {
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
 
-  TLz_DummyNode* NamePart;   // Slot1..3 the words of the name
-  TLz_DummyNode* ValuePart;  // Slot1 the value; or Slot1 "(", List1 the items, Slot2 ")"
+  // Slot1..3 the words of the name.
+  TLz_DummyNode* NamePart() { return Part(FNamePart); }
+  // Slot1 the value; or Slot1 "(", List1 the items, Slot2 ")".
+  TLz_DummyNode* ValuePart() { return Part(FValuePart); }
   TSourceToken* EqualToken = nullptr;
 
  private:
   WideString Text(bool Pretty);
+  // The part, made at its first write: in the option's arena, beside it,
+  // when the option is there (a table names several options), else as its
+  // child.
+  TLz_DummyNode* Part(TLz_DummyNode*& Made);
+  // The slot of a part; nil for a part not made.
+  static TLzVisitedAbs* SlotOf(const TLz_DummyNode* Part, int32_t N) {
+    return Part != nullptr ? Part->Slot(N) : nullptr;
+  }
+  TLz_DummyNode* FNamePart = nullptr;
+  TLz_DummyNode* FValuePart = nullptr;
 };
 
 // The sample clause of a table reference, in three forms picked by DbVendor:

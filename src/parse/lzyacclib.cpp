@@ -124,7 +124,12 @@ TSourceToken* TLzCustomParser::NextListedTokenFrom(int32_t From, bool SkipTrivia
       }
       if (token->TokenType == ttSqlVar && Vendor != DbVMssql) token->TokenType = ttIdentifier;
       if (Statement != nullptr) {
-        auto* value = new TLzValue(Statement);
+        // A batch names variables by the thousand: made in the arena of the
+        // statement's parse, a value costs no allocation and no owner-tree
+        // entry of its own, and goes with the parse's nodes (the parse
+        // empties the lists first when it runs again).
+        TLzNodeArena* arena = Statement->ModelArena();
+        auto* value = arena != nullptr ? arena->Make<TLzValue>(nullptr) : new TLzValue(Statement);
         value->SetName(name);
         value->SetValue(newText);
         value->SetToken(token);

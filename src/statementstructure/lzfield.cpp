@@ -7,6 +7,7 @@
 #include "base/lztext.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
+#include "nodes/smallnodes.h"
 #include "statementstructure/dmlshared.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
@@ -517,6 +518,45 @@ namespace {
 
 namespace {
 
+// Whether Word starts Text, told apart as SameTextInvariant does.
+bool StartsWord(WideStringView Word, WideStringView Text) {
+  return Word.size() <= Text.size() && SameTextInvariant(Word, Text.substr(0, Word.size()));
+}
+
+// Whether Type's plain text may read "null" or "default". A type name's
+// text starts with its first word as written, so unless that word starts
+// one of them it cannot: a table of many columns then builds no column's
+// type text. A node of another class, a text set by a caller or a first
+// part that is a node may read anything.
+bool MayReadAsNoType(TLz_Node* Type) {
+  auto* name = dynamic_cast<TLz_TypeName*>(Type);
+  if (name == nullptr || !name->GetReplacementText().empty()) return true;
+  TSourceToken* first = nullptr;
+  switch (name->TypeCode) {
+    case kTypeCodeEnum:
+    case kTypeCodeSet:
+      first = name->TypeWord1;
+      break;
+    case kTypeCodeInterval:
+    case kTypeCodeInterval2:
+      first = name->IntervalWord1;
+      break;
+    case kTypeCodePercentType:
+    case kTypeCodePercentRowType:
+    case kTypeCodeDottedName:
+      return true;
+    default:
+      first = name->LeadWord1 != nullptr   ? name->LeadWord1
+              : name->LeadWord2 != nullptr ? name->LeadWord2
+                                           : name->TypeWord1;
+      break;
+  }
+  if (first == nullptr) return true;
+  const WideStringView word = first->GetTokenText().View();
+  if (word.empty() || word.front() <= u' ') return true;
+  return StartsWord(word, u"null") || StartsWord(word, u"default");
+}
+
 // The data types that are not data types, reported and kept as written.
 void CheckDataType(TCustomSqlStatement* Statement, TLzColumnDef* Definition) {
   TLz_Node* type = Definition->DataType;
@@ -528,6 +568,7 @@ void CheckDataType(TCustomSqlStatement* Statement, TLzColumnDef* Definition) {
     }
     return;
   }
+  if (!MayReadAsNoType(type)) return;
   const WideString written = type->GetAsText();
   WideStringView text(written);
   while (!text.empty() && text.front() <= u' ') text.remove_prefix(1);

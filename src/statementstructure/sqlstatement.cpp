@@ -109,6 +109,18 @@ void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {
   FChildStatements->push_back(std::move(owned));
 }
 
+void TCustomSqlStatement::FreeChildStatement(TLzComponent* Child) {
+  if (!FChildStatements) return;
+  auto& children = *FChildStatements;
+  // The one made last is the likeliest.
+  for (size_t i = children.size(); i-- > 0;) {
+    if (children[i].get() != Child) continue;
+    std::unique_ptr<TLzComponent> freed = std::move(children[i]);
+    children.erase(children.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
+}
+
 // ---- parsing and analysis ------------------------------------------------------------
 
 int32_t ParseStatement(TCustomSqlStatement* Statement, TCustomSqlStatement* Parent,

@@ -490,6 +490,9 @@ class TCustomSqlStatement : public TLz_Node {
   // Everything made for this statement that it must free: the raw nodes of
   // its last parse and the statements its analysis made.
   void AddChildStatement(TLzComponent* Child);
+  // Frees one of those ahead of the others (a nested statement its maker
+  // makes again); nothing when Child is none of them.
+  void FreeChildStatement(TLzComponent* Child);
   // The nodes the grammar makes for this statement, made in bulk and freed
   // with the other children.
   TLzNodeArena& GetNodeArena();

@@ -79,6 +79,25 @@ TEST_F(StatementTextTest, ATextParsesAsTheSameTextInAScript) {
   }
 }
 
+// The variables a parse records go with its nodes: a statement parsed again
+// lists those of its last parse alone, each with its name.
+TEST_F(StatementTextTest, AParseAgainListsItsVariablesOnce) {
+  TZelkorSqlParser script(DbVMssql);
+  script.SqlText.SetText(u"select @a + @a_longer_variable_name from t");
+  ASSERT_EQ(script.Parse(), 0) << WideToUtf8(script.GetErrorMessages());
+  TCustomSqlStatement* s = script.GetSqlStatements()->GetStatement(0);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    if (run > 0) {
+      ASSERT_EQ(s->Parse(), 0) << WideToUtf8(s->GetErrorMessages());
+    }
+    TLzValueList* variables = s->GetSqlVariables();
+    ASSERT_EQ(variables->Count(), 2);
+    EXPECT_EQ(variables->GetItem(0)->Name, u"a");
+    EXPECT_EQ(variables->GetItem(1)->Name, u"a_longer_variable_name");
+  }
+}
+
 // The statements no grammar builds a model for keep the text they are
 // given: their text, raw text and formatted text are its tokens. Only those
 // a grammar reads (the transaction statements of PL/SQL) are checked.

@@ -99,22 +99,22 @@ TEST(RawOptionClause, HintsWithoutBlanks) {
 TEST(RawMySQLTableOption, WithAndWithoutEquals) {
   RawTree t(u"ENGINE = InnoDB DEFAULT CHARSET (a, b)");
   auto* withEq = t.Make<TLz_MySQLCreateTableOption>();
-  withEq->NamePart->SetSlot(1, t.T(u"ENGINE"));
+  withEq->NamePart()->SetSlot(1, t.T(u"ENGINE"));
   withEq->EqualToken = t.T(u"=");
-  withEq->ValuePart->SetSlot(1, t.T(u"InnoDB"));
+  withEq->ValuePart()->SetSlot(1, t.T(u"InnoDB"));
   auto* withoutEq = t.Make<TLz_MySQLCreateTableOption>();
-  withoutEq->NamePart->SetSlot(1, t.T(u"ENGINE"));
-  withoutEq->ValuePart->SetSlot(1, t.T(u"InnoDB"));
+  withoutEq->NamePart()->SetSlot(1, t.T(u"ENGINE"));
+  withoutEq->ValuePart()->SetSlot(1, t.T(u"InnoDB"));
   EXPECT_EQ(withEq->GetAsText(), u"ENGINE = InnoDB");
   EXPECT_EQ(withoutEq->GetAsText(), u"ENGINE InnoDB");
   EXPECT_EQ(WalkTokens(withEq), u"ENGINE = InnoDB");
 
   auto* listed = t.Make<TLz_MySQLCreateTableOption>();
-  listed->NamePart->SetSlot(1, t.T(u"DEFAULT"));
-  listed->NamePart->SetSlot(2, t.T(u"CHARSET"));
-  listed->ValuePart->SetSlot(1, t.T(u"("));
-  listed->ValuePart->SetSlot(2, t.T(u")"));
-  listed->ValuePart->Node5 = t.List({t.T(u"a"), t.T(u"b")}, {t.T(u",")});
+  listed->NamePart()->SetSlot(1, t.T(u"DEFAULT"));
+  listed->NamePart()->SetSlot(2, t.T(u"CHARSET"));
+  listed->ValuePart()->SetSlot(1, t.T(u"("));
+  listed->ValuePart()->SetSlot(2, t.T(u")"));
+  listed->ValuePart()->Node5 = t.List({t.T(u"a"), t.T(u"b")}, {t.T(u",")});
   EXPECT_EQ(listed->GetAsText(), u"DEFAULT CHARSET (a,b)");
   EXPECT_EQ(WalkTokens(listed), u"DEFAULT CHARSET ( a , b )");
   ExpectWellFormed(listed->GetAsXml());
@@ -687,8 +687,8 @@ TEST(RawNodesXml, EveryClassIsWellFormedEvenWithMarkupInItsTokens) {
   concat->SeparatorString = bracket;
   nodes.push_back(concat);
   auto* tableOption = t.Make<TLz_MySQLCreateTableOption>();
-  tableOption->NamePart->SetSlot(1, str);
-  tableOption->ValuePart->SetSlot(1, bracket);
+  tableOption->NamePart()->SetSlot(1, str);
+  tableOption->ValuePart()->SetSlot(1, bracket);
   nodes.push_back(tableOption);
 
   // Classes whose XML comes from the walk alone.

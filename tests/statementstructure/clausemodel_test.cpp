@@ -7,6 +7,7 @@
 #include "base/lzfmtopt.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
+#include "nodes/smallnodes.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
 #include "statementstructure/lzconstraint.h"
@@ -571,6 +572,44 @@ TEST(ColumnDefinition, DataTypesThatAreNot) {
     const TSourceToken* at = def->DataType ? def->DataType->StartToken() : def->ColumnNameToken;
     EXPECT_EQ(e.Line, at->LineNo);
     EXPECT_EQ(e.Column, at->ColumnNo);
+  }
+}
+
+// A type name is reported as no type exactly when its whole text reads
+// "null" or "default", whichever word of it comes first in that text: the
+// analysis only builds the text when that word may start one of them.
+TEST(ColumnDefinition, TypeNamesReadingAsNoTypeByTheirFirstWord) {
+  const struct {
+    uint8_t code;
+    const char16_t* lead1;
+    const char16_t* lead2;
+    const char16_t* word;  // TypeWord1, or IntervalWord1 for an interval
+    bool reported;
+  } cases[] = {
+      {0, nullptr, nullptr, u"Null", true},
+      {0, nullptr, nullptr, u"int", false},
+      {0, nullptr, nullptr, u"nul", false},
+      {0, u"national", nullptr, u"null", false},
+      {0, nullptr, u"DEFAULT", nullptr, true},  // text "DEFAULT " trimmed
+      {0, u"default", nullptr, nullptr, true},
+      {kTypeCodeEnum, nullptr, nullptr, u"null", true},
+      {kTypeCodeInterval, nullptr, nullptr, u"default", true},
+      {kTypeCodeInterval, nullptr, nullptr, u"day", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(N(c.word != nullptr ? c.word : c.lead1 != nullptr ? c.lead1 : c.lead2));
+    TableDefFixture f(DbVOracle);
+    auto* type = f.tree.Node<TLz_TypeName>();
+    type->TypeCode = c.code;
+    auto word = [&](const char16_t* text) { return text ? f.tree.Token(text) : nullptr; };
+    type->LeadWord1 = word(c.lead1);
+    type->LeadWord2 = word(c.lead2);
+    (c.code == kTypeCodeInterval ? type->IntervalWord1 : type->TypeWord1) = word(c.word);
+    auto* def = f.tree.Node<TLzColumnDef>();
+    def->ColumnNameToken = f.tree.Token(u"a");
+    def->DataType = type;
+    AddColumnDefinitionField(&f.stmt, f.table, def);
+    EXPECT_EQ(f.stmt.GetErrorCount(), c.reported ? 1 : 0);
   }
 }
 

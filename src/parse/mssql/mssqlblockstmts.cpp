@@ -23,7 +23,7 @@ constexpr uint8_t kConditionLocation = 38;
 
 // The made statement of a wrapper; nil before its analysis.
 TCustomSqlStatement* Made(_TMssqlStmt* Wrapper) {
-  return Wrapper != nullptr ? Wrapper->SqlStatement.get() : nullptr;
+  return Wrapper != nullptr ? Wrapper->SqlStatement : nullptr;
 }
 
 // The ";" after a statement in a block or a branch: the block or the IF

@@ -340,7 +340,7 @@ TCustomSqlStatement* AnalyzeInsertExecute(TLz_Node* Node, TCustomSqlStatement* S
   auto* wrapper = dynamic_cast<_TMssqlStmt*>(Node);
   if (wrapper == nullptr) return nullptr;
   wrapper->Analyze(S);
-  return wrapper->SqlStatement.get();
+  return wrapper->SqlStatement;
 }
 }  // namespace
 

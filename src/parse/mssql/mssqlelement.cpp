@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/lzbasevisitor.h"
 #include "nodes/nodeparts.h"
@@ -153,7 +154,9 @@ void RecordFailedDispatch(TCustomSqlStatement* Parent, TCustomSqlStatement* Made
 
 }  // namespace
 
-_TMssqlStmt::~_TMssqlStmt() = default;
+_TMssqlStmt::~_TMssqlStmt() {
+  if (FOwnsStatement) delete SqlStatement;
+}
 
 void _TMssqlStmt::SetStmtTerminator(TSourceToken* Token) {
   if (auto* node = dynamic_cast<_TMssqlElement*>(StmtNode)) {
@@ -174,19 +177,42 @@ void _TMssqlStmt::CopyEventsFrom(const TCustomSqlStatement* Statement) {
   OnField = events.OnField;
 }
 
+void _TMssqlStmt::FreeStatement(TCustomSqlStatement* Parent) {
+  TCustomSqlStatement* made = std::exchange(SqlStatement, nullptr);
+  if (made == nullptr) return;
+  if (Parent != nullptr && made->Ownstmt() == Parent) Parent->ForgetChildNode(made);
+  if (FOwnsStatement) {
+    FOwnsStatement = false;
+    delete made;
+    return;
+  }
+  // Its owner is the statement whose arena it took from Parent; one that
+  // owns it otherwise frees it with itself.
+  TLzNodeArena* arena = Parent != nullptr ? Parent->ModelArena() : made->ModelArena();
+  TCustomSqlStatement* keeper = arena != nullptr ? arena->Statement() : nullptr;
+  if (keeper != nullptr && keeper != made) keeper->FreeChildStatement(made);
+}
+
 int32_t _TMssqlStmt::Analyze(TCustomSqlStatement* Parent) {
   _TMssqlElement::Analyze(Parent);
   if (StmtNode == nullptr) return 0;
   try {
-    if (SqlStatement) {
-      // Its analysis listed it with its parent, which may outlive it.
-      if (Parent != nullptr && SqlStatement->Ownstmt() == Parent) {
-        Parent->ForgetChildNode(SqlStatement.get());
-      }
-      SqlStatement.reset();
+    FreeStatement(Parent);
+    std::unique_ptr<TCustomSqlStatement> owned(NewStatement(StmtNode->NodeKind));
+    TCustomSqlStatement* made = owned.get();
+    // A batch's blocks and branches nest statements by the thousand: made in
+    // the arena of the statement being analysed, their tables, fields and
+    // clauses cost no allocation of their own and go with its blocks. That
+    // statement owns them then (lending them its arena as it takes them),
+    // as it frees them before it clears the arena.
+    TLzNodeArena* arena = Parent != nullptr ? Parent->ModelArena() : nullptr;
+    if (TCustomSqlStatement* keeper = arena != nullptr ? arena->Statement() : nullptr) {
+      keeper->AddChildStatement(owned.release());
+    } else {
+      owned.release();
+      FOwnsStatement = true;
     }
-    SqlStatement.reset(NewStatement(StmtNode->NodeKind));
-    TCustomSqlStatement* made = SqlStatement.get();
+    SqlStatement = made;
     made->ParseTreeRoot = StmtNode;
     // An error statement gets none: its text is the run of tokens the
     // parser skipped, which takes in a ";" only when that was skipped too.
@@ -198,9 +224,9 @@ int32_t _TMssqlStmt::Analyze(TCustomSqlStatement* Parent) {
     if (OnField) made->SetOnField(OnField);
     if (made->Analyze(Parent) == 0) made->Parsed = true;
   } catch (const std::exception& e) {
-    RecordFailedDispatch(Parent, SqlStatement.get(), StmtNode, e.what());
+    RecordFailedDispatch(Parent, SqlStatement, StmtNode, e.what());
   } catch (...) {
-    RecordFailedDispatch(Parent, SqlStatement.get(), StmtNode, {});
+    RecordFailedDispatch(Parent, SqlStatement, StmtNode, {});
   }
   return 0;
 }

@@ -4,8 +4,11 @@
 // A statement nested in a block, an IF or WHILE branch or a routine body
 // comes into being only through its wrapper: the enclosing statement's
 // analysis hands the wrapper its events and analyses it, and the wrapper
-// makes the statement object for the wrapped node's kind, owns it and frees
-// it with itself.
+// makes the statement object for the wrapped node's kind. Where the
+// enclosing statement has a model arena (that of the script's statement
+// whose parse made the tree), the nested statement makes its tables, fields
+// and clauses there and the arena's statement owns it, freeing it before it
+// clears the arena; elsewhere the wrapper owns it and frees it with itself.
 #pragma once
 
 #include <cstdint>
@@ -97,13 +100,20 @@ class _TMssqlStmt : public _TMssqlElement {
   // The wrapped statement node: a SQL Server node or a raw node of the
   // shared model (a query, INSERT, UPDATE, ...). Not owned.
   TLz_Node* StmtNode = nullptr;
-  // Made by Analyze.
-  std::unique_ptr<TCustomSqlStatement> SqlStatement;
+  // Made by Analyze; nil before. Not to be freed by the caller.
+  TCustomSqlStatement* SqlStatement = nullptr;
 
  protected:
   // The statement object for a node of Kind, with vendor DbVMssql: the
   // class the dispatcher's table gives the kind.
   virtual TCustomSqlStatement* NewStatement(uint16_t Kind);
+
+ private:
+  // Frees SqlStatement, off Parent's nodes first: its analysis listed it
+  // there, and Parent may outlive it.
+  void FreeStatement(TCustomSqlStatement* Parent);
+  // SqlStatement is the wrapper's own (else its model arena's statement's).
+  bool FOwnsStatement = false;
 };
 
 }  // namespace lz

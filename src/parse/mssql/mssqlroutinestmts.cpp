@@ -46,7 +46,7 @@ void AnalyzeBody(TCustomSqlStatement* Routine, TLz_List* Wrappers, TLzStatementL
     if (wrapper == nullptr) continue;
     wrapper->CopyEventsFrom(Routine);
     wrapper->Analyze(Routine);
-    TCustomSqlStatement* made = wrapper->SqlStatement.get();
+    TCustomSqlStatement* made = wrapper->SqlStatement;
     if (made == nullptr) continue;
     made->TerminatorToken = wrapper->StmtNodeTerminator();
     Into.Add(made);

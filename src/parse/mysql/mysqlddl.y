@@ -94,7 +94,7 @@ table_option : option_word opt_equal option_value
              | DEFAULT charset_option
                  {
                    auto* o = static_cast<TLz_MySQLCreateTableOption*>($2.node);
-                   o->NamePart->SetSlot(1, $1.token);
+                   o->NamePart()->SetSlot(1, $1.token);
                    $$.node = o;
                  }
              ;

@@ -95,19 +95,19 @@ inline TLz_Node* CreateSelectPart(P_* P, TSourceToken* Word, TSourceToken* As, T
 inline TLz_Node* TableOption(P_* P, TSourceToken* N1, TSourceToken* N2, TSourceToken* N3,
                              TSourceToken* Equal, TSourceToken* Value) {
   auto* o = P->NewNode<TLz_MySQLCreateTableOption>();
-  o->NamePart->SetSlots(N1, N2, N3);
+  o->NamePart()->SetSlots(N1, N2, N3);
   o->EqualToken = Equal;
-  o->ValuePart->SetSlots(Value);
+  o->ValuePart()->SetSlots(Value);
   return o;
 }
 // UNION [=] ( tables ).
 inline TLz_Node* UnionOption(P_* P, TSourceToken* Union, TSourceToken* Equal, TSourceToken* L,
                              TLz_List* Tables, TSourceToken* R) {
   auto* o = P->NewNode<TLz_MySQLCreateTableOption>();
-  o->NamePart->SetSlots(Union);
+  o->NamePart()->SetSlots(Union);
   o->EqualToken = Equal;
-  o->ValuePart->SetSlots(L, R);
-  o->ValuePart->SetList1(Tables);
+  o->ValuePart()->SetSlots(L, R);
+  o->ValuePart()->SetList1(Tables);
   return o;
 }
 // [DEFAULT] CHARACTER SET, [DEFAULT] CHARSET, [DEFAULT] COLLATE: the
@@ -117,9 +117,9 @@ inline TLz_Node* CharsetOption(P_* P, TSourceToken* Default, TSourceToken* W1, T
   auto* o = static_cast<TLz_MySQLCreateTableOption*>(
       TableOption(P, Default, W1, W2, Equal, Value));
   if (Default == nullptr) {
-    o->NamePart->SetSlot(1, nullptr);
-    o->NamePart->SetSlot(2, W1);
-    o->NamePart->SetSlot(3, W2);
+    o->NamePart()->SetSlot(1, nullptr);
+    o->NamePart()->SetSlot(2, W1);
+    o->NamePart()->SetSlot(3, W2);
   }
   return o;
 }

@@ -93,7 +93,7 @@ TEST_F(MssqlStmtWrapper, MakesTheClassOfTheNodeKind) {
     SCOPED_TRACE(c.className);
     _TMssqlStmt* wrapper = Wrap(c.kind);
     EXPECT_EQ(wrapper->Analyze(&parent), 0);
-    TCustomSqlStatement* made = wrapper->SqlStatement.get();
+    TCustomSqlStatement* made = wrapper->SqlStatement;
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->ClassName(), c.className);
     EXPECT_EQ(made->SqlStatementType, c.type);
@@ -153,7 +153,7 @@ TEST_F(MssqlStmtWrapper, MadeStatementTakesVendorAndEvents) {
       fired += "t";
     };
     wrapper->Analyze(&outer);
-    TCustomSqlStatement* made = wrapper->SqlStatement.get();
+    TCustomSqlStatement* made = wrapper->SqlStatement;
     EXPECT_EQ(made->DbVendor, DbVMssql);
     const TLzStatementEvents& events = made->Events();
     ASSERT_TRUE(events.OnField && events.OnTableToken && events.OnStatementField &&
@@ -205,11 +205,39 @@ TEST_F(MssqlStmtWrapper, SecondAnalysisReplacesTheStatement) {
   TLz_List* children = parent.GetChildNodes();
   for (int32_t i = 0; i < children->Count(); ++i) {
     if (auto* s = dynamic_cast<TCustomSqlStatement*>(children->GetItem(i))) {
-      EXPECT_EQ(s, wrapper->SqlStatement.get());
+      EXPECT_EQ(s, wrapper->SqlStatement);
       ++listed;
     }
   }
   EXPECT_EQ(listed, 1);
+}
+
+// Under a statement with a model arena (one that parsed) the statement a
+// wrapper makes takes that arena and is owned by its statement, which frees
+// it before clearing the arena: a second analysis frees the first statement
+// there, and a nested block's statements find the same owner.
+TEST_F(MssqlStmtWrapper, StatementsInAParsedStatementsArenaAreItsOwn) {
+  TMssqlBlock top(DbVMssql);
+  TLzNodeArena& arena = top.GetNodeArena();
+  auto* wrapper = arena.Make<_TMssqlStmt>(nullptr);
+  wrapper->StmtNode = Wrap(nkMssqlBlock)->StmtNode;
+  wrapper->Analyze(&top);
+  TCustomSqlStatement* first = wrapper->SqlStatement;
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->ModelArena(), &arena);
+  EXPECT_EQ(top.ChildStatementCount(), 1);
+
+  auto* inner = arena.Make<_TMssqlStmt>(nullptr);
+  inner->StmtNode = Wrap(nkMssqlPrint)->StmtNode;
+  inner->Analyze(first);
+  ASSERT_NE(inner->SqlStatement, nullptr);
+  EXPECT_EQ(inner->SqlStatement->ModelArena(), &arena);
+  EXPECT_EQ(top.ChildStatementCount(), 2);
+
+  inner->Analyze(first);
+  wrapper->Analyze(&top);
+  EXPECT_NE(wrapper->SqlStatement, nullptr);
+  EXPECT_EQ(top.ChildStatementCount(), 2);
 }
 
 // Reads PRINT nodes; writes and walks their keyword tokens.

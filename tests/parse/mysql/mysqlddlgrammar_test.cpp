@@ -227,15 +227,15 @@ TEST(MySQLCreateTable, TableOptions) {
   for (int32_t i = 0; i < 5; ++i) {
     auto* o = dynamic_cast<TLz_MySQLCreateTableOption*>(options->GetItem(i));
     ASSERT_NE(o, nullptr);
-    EXPECT_EQ(Slots(o->NamePart, 3), rows[i].name) << i;
+    EXPECT_EQ(Slots(o->NamePart(), 3), rows[i].name) << i;
     EXPECT_EQ(TokenText(o->EqualToken), rows[i].equal) << i;
-    EXPECT_EQ(SlotText(o->ValuePart, 1), rows[i].value) << i;
+    EXPECT_EQ(SlotText(o->ValuePart(), 1), rows[i].value) << i;
     EXPECT_EQ(TokenText(o->SeparatorToken()), rows[i].separator) << i;
   }
   auto* u = dynamic_cast<TLz_MySQLCreateTableOption*>(options->GetItem(4));
-  EXPECT_EQ(SlotText(u->ValuePart, 2), ")");
-  ASSERT_NE(u->ValuePart->List1(), nullptr);
-  EXPECT_EQ(u->ValuePart->List1()->Count(), 2);
+  EXPECT_EQ(SlotText(u->ValuePart(), 2), ")");
+  ASSERT_NE(u->ValuePart()->List1(), nullptr);
+  EXPECT_EQ(u->ValuePart()->List1()->Count(), 2);
 }
 
 TEST(MySQLCreateTable, QueryPartAndLikeForms) {
