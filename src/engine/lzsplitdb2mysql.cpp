@@ -26,6 +26,29 @@ bool IsRoutine(TSqlStatementType Type, bool Db2) {
          Type == sstMySQLCreateTrigger;
 }
 
+// Gives the tokens From .. Through of List Statement, a run of them that
+// lies side by side in one block by the number it keeps there.
+void GiveTokens(const TSourceTokenList& List, int32_t From, int32_t Through,
+                TCustomSqlStatement* Statement) {
+  int32_t at = From;
+  while (at <= Through) {
+    const TSourceTokenList::TStorageRun run = List.StorageRun(at);
+    if (run.Count <= 0) {
+      List.GetToken(at)->Statement = Statement;
+      ++at;
+      continue;
+    }
+    const int32_t n = run.Count < Through - at + 1 ? run.Count : Through - at + 1;
+    const uint32_t number = TSourceTokenList::StatementNumber(run.First, Statement);
+    TSourceToken* t = run.First;
+    for (int32_t k = 0; k < n; ++k) {
+      t->Statement.SetNumber(number);
+      t = TSourceTokenList::SlotAfter(t);
+    }
+    at += n;
+  }
+}
+
 WideChar LastChar(const TSourceToken* T) {
   return T->TokenText.empty() ? u' ' : T->TokenText.back();
 }
@@ -48,17 +71,21 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
   int32_t blockDepth = 0, caseDepth = 0;
   bool bodyClosed = false;
   // A routine's tokens join it as one run when it ends (runFrom: its first
-  // token not joined yet, -1 for none); each names it as the split passes.
-  // Inside a routine nothing changes a token passed, so the solid token
-  // before each is the one the walk noted last.
+  // token not joined yet, -1 for none), and are named its tokens then, by
+  // the number each block's run keeps for it: nothing reads a routine
+  // token's statement before its routine is delivered. Inside a routine
+  // nothing changes a token passed, so the solid token before each is the
+  // one the walk noted last.
   int32_t runFrom = -1;
   const TSourceToken* routineSolid = nullptr;
   const auto joinRun = [&](int32_t Through) {
-    if (runFrom >= 0) CurrentStatement->SourceTokens->AddRun(list, runFrom, Through - runFrom + 1);
+    if (runFrom >= 0) {
+      GiveTokens(list, runFrom, Through, CurrentStatement);
+      CurrentStatement->SourceTokens->AddRun(list, runFrom, Through - runFrom + 1);
+    }
     runFrom = -1;
   };
-  const auto takeRoutineToken = [&](int32_t At, TSourceToken* T) {
-    T->Statement = CurrentStatement;
+  const auto takeRoutineToken = [&](int32_t At) {
     if (runFrom < 0) runFrom = At;
   };
 
@@ -114,7 +141,21 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
         const int32_t count = list.Count();
         int32_t last = i;
         while (true) {
-          T->Statement = statement;
+          // The tokens that lie side by side in the list's blocks are
+          // stepped through, the statement's number taken once for them.
+          const TSourceTokenList::TStorageRun run = list.StorageRun(last);
+          if (run.Count > 0 && run.First == T) {
+            const uint32_t number = TSourceTokenList::StatementNumber(T, statement);
+            const TSourceToken* const runLast = TSourceTokenList::SlotAfter(T, run.Count - 1);
+            T->Statement.SetNumber(number);
+            while (!IsTerminator(T) && T != runLast) {
+              T = TSourceTokenList::SlotAfter(T);
+              T->Statement.SetNumber(number);
+              ++last;
+            }
+          } else {
+            T->Statement = statement;
+          }
           if (IsTerminator(T) || last + 1 >= count) break;
           T = list.GetToken(++last);
         }
@@ -159,7 +200,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
           RoutineTerminator = DelimiterChar;
         }
         if (RoutineTerminator == u';') {
-          takeRoutineToken(i, T);
+          takeRoutineToken(i);
           if (IsTerminator(T)) {
             SplitState = 0;
             if (Db2) {
@@ -188,7 +229,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
               T->TokenType = ttKeyword;
             }
           }
-          takeRoutineToken(i, T);
+          takeRoutineToken(i);
           joinRun(i);
           SplitState = 0;
           DeliverCurrent();
@@ -197,11 +238,11 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
           // The END that closes the routine's body, with ";" after it.
           SplitState = 0;
           CurrentStatement->TerminatorToken = T;
-          takeRoutineToken(i, T);
+          takeRoutineToken(i);
           joinRun(i);
           DeliverCurrent();
         } else {
-          takeRoutineToken(i, T);
+          takeRoutineToken(i);
         }
         if (!SkippedForSolid(T, false)) routineSolid = T;
         break;

@@ -113,6 +113,32 @@ class TOracleTokenWalk {
       FAt->Statement = FStatement;
     }
   }
+  // Steps to the next solid token, giving it and every blank or comment
+  // stepped over the statement; false past the list's end, where the walk
+  // stays at its last token. Inside a run the number is written before the
+  // token's kind is read, so that a blank costs a step, a store and a test.
+  bool GiveToNextSolid() {
+    TSourceToken* at = FAt;
+    while (true) {
+      // A token held by index is a run of one: the loop steps only inside
+      // a run StorageRun gave, whose number is set.
+      const TSourceToken* const last = FRunLast;
+      const uint32_t number = FNumber;
+      while (at != last) {
+        at = TSourceTokenList::SlotAfter(at);
+        at->Statement.SetNumber(number);
+        if (IsSolidTokenType(at->TokenType)) {
+          FAt = at;
+          return true;
+        }
+      }
+      FAt = at;
+      if (!NextRun()) return false;
+      at = FAt;
+      Give();
+      if (IsSolidTokenType(at->TokenType)) return true;
+    }
+  }
   // Counted from the run's start: a step only moves the pointer.
   int32_t Index() const {
     const auto bytes = reinterpret_cast<const unsigned char*>(FAt) -
@@ -171,8 +197,6 @@ class TOracleTokenWalk {
 struct TPlainBody {
   int32_t Last = 0;  // the index of its last token
   TSourceToken* LastToken = nullptr;
-  // The last solid token the body went on past; nil when none.
-  TSourceToken* PassedSolid = nullptr;
   // Ended by a ";" (its TerminatorToken) or before a SQL*Plus line, not by
   // the end of the script.
   bool Ends = false;
@@ -182,9 +206,9 @@ struct TPlainBody {
 // to the solid token before a SQL*Plus line, or to the end of the script,
 // every token of it given Statement. A body holds most of a script's
 // tokens: kept out of the splitter's loop, its reads stay in registers.
-// Each token is given Statement as the walk passes it; the blanks before a
-// SQL*Plus line are the next step's and are given none again, as they had
-// before the split reached them.
+// Each token is given Statement as the walk passes it; the SQL*Plus word and
+// the blanks before it are the next step's and are given none again, as they
+// had before the split reached them.
 [[gnu::hot, gnu::noinline]] TPlainBody ReadPlainBody(const TSourceTokenList& List, int32_t From,
                                                      TSourceToken* First,
                                                      TCustomSqlStatement* Statement) {
@@ -197,35 +221,35 @@ struct TPlainBody {
     body.LastToken = First;
     return body;
   }
-  // One walk over the body, so that each token is tested for its kind once.
+  // One walk over the body, so that each token is tested for its kind once;
+  // only a solid token is read further.
   TOracleTokenWalk walk(List, From, First);
   walk.GiveFromHere(Statement);
-  // The last solid token joined (nil while First is a blank and no other
-  // came) and the one before it.
-  TSourceToken* lastSolid = IsSolidTokenType(First->TokenType) ? First : nullptr;
-  TSourceToken* passed = nullptr;
-  while (walk.Next()) {
+  while (walk.GiveToNextSolid()) {
     TSourceToken* t = walk.Token();
-    if (!IsSolidTokenType(t->TokenType)) {
-      walk.Give();
-      continue;
-    }
-    if (t->TokenCode == kTcSqlPlusCommand) {
-      // The body ends at its last solid token (or a blank First).
-      TSourceToken* kept = lastSolid != nullptr ? lastSolid : First;
-      const int32_t keptIndex = kept == First ? From : kept->PosInList;
+    if (t->TokenCode == kTcSqlPlusCommand) [[unlikely]] {
+      // The body ends at its last solid token (or a blank First): looked
+      // for back from the SQL*Plus word, as the walk keeps no solid token
+      // behind it.
+      const int32_t at = walk.Index();
+      const TSourceToken* before = List.GetSolidToken(at, -1, false);
+      TSourceToken* kept = First;
+      int32_t keptIndex = From;
+      if (before != nullptr && before->PosInList > From) {
+        kept = const_cast<TSourceToken*>(before);
+        keptIndex = before->PosInList;
+      }
       assert(List.GetToken(keptIndex) == kept);
       TOracleTokenWalk back(List, keptIndex, kept);
-      while (back.Next() && back.Token() != t) back.Token()->Statement = nullptr;
+      while (back.Next()) {
+        back.Token()->Statement = nullptr;
+        if (back.Token() == t) break;
+      }
       body.Ends = true;
-      body.PassedSolid = passed;
       body.Last = keptIndex;
       body.LastToken = kept;
       return body;
     }
-    walk.Give();
-    passed = lastSolid;
-    lastSolid = t;
     if (t->TokenType == ttSemicolon) {
       Statement->TerminatorToken = t;
       body.Ends = true;
@@ -234,7 +258,6 @@ struct TPlainBody {
   }
   // Ended by a ";", or the rest of the script (blanks and comments) is the
   // body's.
-  body.PassedSolid = passed;
   body.Last = walk.Index();
   body.LastToken = walk.Token();
   return body;
@@ -349,8 +372,9 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         // The body of a plain statement, read as one run: the run joins the
         // statement's tokens in one step.
         TCustomSqlStatement* statement = CurrentStatement;
+        // The token before the one the next step reads is the body's last:
+        // the next step finds the solid token before it there.
         const TPlainBody body = ReadPlainBody(list, i, T, statement);
-        if (body.PassedSolid != nullptr) lastSolid = body.PassedSolid;
         statement->SourceTokens->AddRun(list, i, body.Last - i + 1);
         i = body.Last;
         T = body.LastToken;

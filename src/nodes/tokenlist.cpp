@@ -87,7 +87,9 @@ CommentBlock LeadingCommentBlock(const TSourceTokenList& list, int32_t first) {
 static_assert(sizeof(TSourceTokenList) <= 80, "the token list grew");
 
 TSourceTokenList::TSourceTokenList(bool OwnsTokens)
-    : TLzVisitedAbs(nullptr), FOwnsTokens(OwnsTokens) {}
+    : TLzVisitedAbs(nullptr), FOwnsTokens(OwnsTokens) {
+  static_assert(SlotsInIsExact(), "a token's slot is found by a reciprocal that must stay exact");
+}
 
 TSourceTokenList::~TSourceTokenList() { Clear(); }
 

@@ -288,39 +288,73 @@ class TSourceTokenText : public TTokenText {
   void TookBuffer();
 };
 
+// What a stand-in for a token field keeps in the token itself: nothing, for
+// a field its token answers from elsewhere. A type of its own for each
+// field, as empty fields of one type could not share their place.
+template <class Field>
+struct TSourceTokenFieldNoWord {};
+
+// The shape of a token field that is no plain member: it is only ever the
+// field of a token, finds the token from its own address (Derived::FieldAt,
+// the field's place in TSourceToken), and reads and is written as the Value
+// it stands for (Derived::Read and Derived::Write). A copy from another
+// token's field goes through the value too, as whatever the field keeps is
+// its own token's. Word is what it keeps in the token: a base, so that the
+// copy of a field never copies it and an empty one takes no room.
+template <class Derived, class Value, class Word = TSourceTokenFieldNoWord<Derived>>
+class TSourceTokenField : protected Word {
+ public:
+  [[gnu::always_inline]] operator Value() const { return Self().Read(); }
+  Value operator->() const requires std::is_pointer_v<Value> { return *this; }
+  [[gnu::always_inline]] Derived& operator=(Value V) {
+    Self().Write(V);
+    return Self();
+  }
+  TSourceTokenField& operator=(const TSourceTokenField& Other) {
+    return *this = static_cast<Value>(Other);
+  }
+
+ protected:
+  TSourceTokenField() = default;
+  TSourceTokenField(const TSourceTokenField&) = delete;
+  inline TSourceToken& Token() const;
+
+ private:
+  const Derived& Self() const { return static_cast<const Derived&>(*this); }
+  Derived& Self() { return static_cast<Derived&>(*this); }
+};
+
 // A token's owner list. A token made in a list's blocks answers that list
 // without storing it, which keeps the token small; any other
-// value set goes to the token's links. Read and written as the pointer it
-// stands for.
-class TSourceTokenOwner {
+// value set goes to the token's links.
+class TSourceTokenOwner : public TSourceTokenField<TSourceTokenOwner, TSourceTokenList*> {
  public:
-  inline operator TSourceTokenList*() const;
-  TSourceTokenList* operator->() const { return *this; }
-  inline TSourceTokenOwner& operator=(TSourceTokenList* List);
-  TSourceTokenOwner& operator=(const TSourceTokenOwner& Other) {
-    return *this = static_cast<TSourceTokenList*>(Other);
-  }
+  using TSourceTokenField::operator=;
 
  private:
   friend class TSourceToken;
-  // Only ever the field of a token, which it finds from itself.
+  friend class TSourceTokenField;
   TSourceTokenOwner() = default;
-  TSourceTokenOwner(const TSourceTokenOwner&) = delete;
-  inline TSourceToken& Token() const;
+  static constexpr size_t FieldAt();
+  inline TSourceTokenList* Read() const;
+  inline void Write(TSourceTokenList* List);
+};
+
+// What TSourceTokenStatement keeps in its token: 0 for none, kInExtra, or
+// the place in the table of the token's list plus one.
+struct TSourceTokenStatementWord {
+  uint32_t FRef = 0;
 };
 
 // The statement a token is in; nil for none. A token its list made keeps
 // a number its list's table of statements gives (a script's tokens come in
 // runs of one statement: the table holds about a statement a run), any
-// other token its extra. Read and written as the pointer it stands for.
-class TSourceTokenStatement {
+// other token its extra.
+class TSourceTokenStatement
+    : public TSourceTokenField<TSourceTokenStatement, TCustomSqlStatement*,
+                               TSourceTokenStatementWord> {
  public:
-  inline operator TCustomSqlStatement*() const;
-  TCustomSqlStatement* operator->() const { return *this; }
-  inline TSourceTokenStatement& operator=(TCustomSqlStatement* Statement);
-  TSourceTokenStatement& operator=(const TSourceTokenStatement& Other) {
-    return *this = static_cast<TCustomSqlStatement*>(Other);
-  }
+  using TSourceTokenField::operator=;
 
   // The passes over a run of tokens (TSourceTokenList::StorageRun), whose
   // tokens one list made, deal in the number that stands for a statement
@@ -348,36 +382,31 @@ class TSourceTokenStatement {
  private:
   friend class TSourceToken;
   friend class TSourceTokenList;
-  // Only ever the field of a token, which it finds from itself.
+  friend class TSourceTokenField;
   TSourceTokenStatement() = default;
-  TSourceTokenStatement(const TSourceTokenStatement&) = delete;
-  inline TSourceToken& Token() const;
+  static constexpr size_t FieldAt();
+  inline TCustomSqlStatement* Read() const;
+  inline void Write(TCustomSqlStatement* Statement);
   // The statement is in the token's extra.
   static constexpr uint32_t kInExtra = ~uint32_t{0};
-  // 0 for none, kInExtra, or the place in the table of the token's list
-  // plus one.
-  uint32_t FRef = 0;
 };
 
 // A token's line or column (Column), 1-based; -1 where none was given. A
 // token read from its list's own script keeps only its offset there, and
 // the list's lines give the line and column; any other value written goes
-// to the token's extra. Read and written as the number it stands for.
+// to the token's extra.
 template <bool Column>
-class TSourceTokenPlace {
+class TSourceTokenPlace : public TSourceTokenField<TSourceTokenPlace<Column>, int32_t> {
  public:
-  inline operator int32_t() const;
-  inline TSourceTokenPlace& operator=(int32_t N);
-  TSourceTokenPlace& operator=(const TSourceTokenPlace& Other) {
-    return *this = static_cast<int32_t>(Other);
-  }
+  using TSourceTokenField<TSourceTokenPlace, int32_t>::operator=;
 
  private:
   friend class TSourceToken;
-  // Only ever the field of a token, which it finds from itself.
+  friend class TSourceTokenField<TSourceTokenPlace, int32_t>;
   TSourceTokenPlace() = default;
-  TSourceTokenPlace(const TSourceTokenPlace&) = delete;
-  inline TSourceToken& Token() const;
+  static constexpr size_t FieldAt();
+  inline int32_t Read() const;
+  inline void Write(int32_t N);
 };
 
 class TSourceToken : public TLzVisitedAbs {
@@ -784,9 +813,7 @@ class TSourceTokenList : public TLzVisitedAbs {
     const int32_t at = Token->PosInList;
     if (static_cast<uint32_t>(at) >= static_cast<uint32_t>(FPool->Listed)) return {};
     assert(PoolSlot(at) == Token);
-    const auto room = static_cast<int32_t>(
-        (kBlockMakerAt - (reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1))) /
-        sizeof(TSourceToken));
+    const auto room = static_cast<int32_t>(kBlockTokens) - static_cast<int32_t>(SlotIndex(Token));
     const int32_t listed = FPool->Listed - at;
     // The list owns its tokens and hands them out to be changed.
     return {const_cast<TSourceToken*>(Token), listed < room ? listed : room};
@@ -1031,7 +1058,22 @@ class TSourceTokenList : public TLzVisitedAbs {
     return *reinterpret_cast<const TFormatTable* const*>(BlockOf(Token) + kBlockFormatAt);
   }
   static size_t SlotIndex(const TSourceToken* Token) {
-    return (reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1)) / sizeof(TSourceToken);
+    return SlotsIn(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1)));
+  }
+  // Bytes / sizeof(TSourceToken) for a whole number of slots within a
+  // block, as one 32-bit multiply and shift: the compiler's division by the
+  // token's size (not a power of two) takes a 64-bit multiply of the high
+  // half, as it cannot know that only whole slots are divided. The layout
+  // and the print ask a token's slot for every spacing they read or write.
+  static constexpr uint32_t kSlotShift = 15;
+  static constexpr uint32_t kSlotReciprocal =
+      static_cast<uint32_t>(((uint64_t{1} << kSlotShift) + sizeof(TSourceToken) - 1) / sizeof(TSourceToken));
+  static constexpr uint32_t SlotsIn(uint32_t Bytes) { return (Bytes * kSlotReciprocal) >> kSlotShift; }
+  static constexpr bool SlotsInIsExact() {
+    for (uint32_t slot = 0; slot <= static_cast<uint32_t>(kBlockTokens); ++slot) {
+      if (SlotsIn(slot * static_cast<uint32_t>(sizeof(TSourceToken))) != slot) return false;
+    }
+    return kTokenBlockBytes * kSlotReciprocal <= UINT32_MAX;
   }
   // The block's own table; nil while the block reads the shared defaults.
   static TFormatTable* OwnFormatTable(const TSourceToken* Token) {
@@ -1295,34 +1337,30 @@ inline void TSourceToken::SetSpacing(TSpacingField Field, int32_t N) {
   SetSpacingSlow(Field, N);
 }
 
-inline TSourceToken& TSourceTokenOwner::Token() const {
-  // The owner is a field of a token and nothing else (its constructor is the
-  // token's alone): the token is found from it.
+template <class Derived, class Value, class Word>
+inline TSourceToken& TSourceTokenField<Derived, Value, Word>::Token() const {
+  // The field is a member of a token and nothing else (its constructor is
+  // the token's alone): the token is found from it.
+  return *reinterpret_cast<TSourceToken*>(
+      const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(this)) -
+      Derived::FieldAt());
+}
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  constexpr size_t kAt = offsetof(TSourceToken, OwnerList);
+constexpr size_t TSourceTokenOwner::FieldAt() { return offsetof(TSourceToken, OwnerList); }
+constexpr size_t TSourceTokenStatement::FieldAt() { return offsetof(TSourceToken, Statement); }
+template <bool Column>
+constexpr size_t TSourceTokenPlace<Column>::FieldAt() {
+  return Column ? offsetof(TSourceToken, ColumnNo) : offsetof(TSourceToken, LineNo);
+}
 #pragma GCC diagnostic pop
-  return *reinterpret_cast<TSourceToken*>(
-      const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(this)) - kAt);
-}
 
-inline TSourceTokenOwner::operator TSourceTokenList*() const { return Token().GetOwnerList(); }
+inline TSourceTokenList* TSourceTokenOwner::Read() const { return Token().GetOwnerList(); }
 
-inline TSourceTokenOwner& TSourceTokenOwner::operator=(TSourceTokenList* List) {
-  Token().SetOwnerList(List);
-  return *this;
-}
+inline void TSourceTokenOwner::Write(TSourceTokenList* List) { Token().SetOwnerList(List); }
 
-inline TSourceToken& TSourceTokenStatement::Token() const {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  constexpr size_t kAt = offsetof(TSourceToken, Statement);
-#pragma GCC diagnostic pop
-  return *reinterpret_cast<TSourceToken*>(
-      const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(this)) - kAt);
-}
-
-inline TSourceTokenStatement::operator TCustomSqlStatement*() const {
+inline TCustomSqlStatement* TSourceTokenStatement::Read() const {
   if (FRef == 0) return nullptr;
   const TSourceToken& t = Token();
   if (FRef == kInExtra) [[unlikely]]
@@ -1330,10 +1368,10 @@ inline TSourceTokenStatement::operator TCustomSqlStatement*() const {
   return t.Maker()->StatementOfRef(FRef);
 }
 
-inline TSourceTokenStatement& TSourceTokenStatement::operator=(TCustomSqlStatement* Statement) {
+inline void TSourceTokenStatement::Write(TCustomSqlStatement* Statement) {
   if (Statement == nullptr) {
     FRef = 0;
-    return *this;
+    return;
   }
   TSourceToken& t = Token();
   if (t.InPool()) [[likely]] {
@@ -1342,35 +1380,22 @@ inline TSourceTokenStatement& TSourceTokenStatement::operator=(TCustomSqlStateme
     t.MutableExtra().FStatement = Statement;
     FRef = kInExtra;
   }
-  return *this;
 }
 
 template <bool Column>
-inline TSourceToken& TSourceTokenPlace<Column>::Token() const {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  constexpr size_t kAt =
-      Column ? offsetof(TSourceToken, ColumnNo) : offsetof(TSourceToken, LineNo);
-#pragma GCC diagnostic pop
-  return *reinterpret_cast<TSourceToken*>(
-      const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(this)) - kAt);
-}
-
-template <bool Column>
-inline TSourceTokenPlace<Column>::operator int32_t() const {
-  const TSourceToken& t = Token();
+inline int32_t TSourceTokenPlace<Column>::Read() const {
+  const TSourceToken& t = this->Token();
   return Column ? t.GetColumnNo() : t.GetLineNo();
 }
 
 template <bool Column>
-inline TSourceTokenPlace<Column>& TSourceTokenPlace<Column>::operator=(int32_t N) {
-  TSourceToken& t = Token();
+inline void TSourceTokenPlace<Column>::Write(int32_t N) {
+  TSourceToken& t = this->Token();
   if constexpr (Column) {
     t.SetPlace(t.GetLineNo(), N);
   } else {
     t.SetPlace(N, t.GetColumnNo());
   }
-  return *this;
 }
 
 // Inlined where a short literal text is set, the compiler sees the reads of

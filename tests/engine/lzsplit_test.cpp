@@ -62,6 +62,24 @@ void ExpectRangesCoverTheScript(SplitRunner& runner, const std::string& what) {
   }
 }
 
+// Every token a statement holds answers that statement, as the passes after
+// the split (the parse, the print's spacing) ask the token. The Oracle, DB2
+// and MySQL splitters name a statement's tokens as they join it, but for the
+// tokens after the first of a statement that starts nothing known, which
+// join it unnamed.
+void ExpectTokensAnswerTheirStatement(SplitRunner& runner, const std::string& what) {
+  TLzStatementList* statements = runner.GetSqlStatements();
+  for (int32_t s = 0; s < statements->GetCount(); ++s) {
+    const TCustomSqlStatement* statement = statements->GetStatement(s);
+    const TSourceTokenList* own = statement->SourceTokens;
+    for (int32_t k = 0; k < own->Count(); ++k) {
+      const TCustomSqlStatement* answered = own->GetToken(k)->Statement;
+      if (answered == nullptr && k > 0 && statement->SqlStatementType == sstInvalid) continue;
+      EXPECT_EQ(answered, statement) << what << ": statement " << s << ", its token " << k;
+    }
+  }
+}
+
 void RunCases(TDbVendor vendor, const std::vector<SplitCase>& cases) {
   for (const SplitCase& c : cases) {
     SplitRunner runner(vendor);
@@ -70,6 +88,9 @@ void RunCases(TDbVendor vendor, const std::vector<SplitCase>& cases) {
     EXPECT_EQ(first, c.expected) << c.name << ": got" << Show(first) << "\nexpected"
                                  << Show(c.expected);
     ExpectRangesCoverTheScript(runner, c.name);
+    if (vendor == DbVOracle || vendor == DbVDB2 || vendor == DbVMysql) {
+      ExpectTokensAnswerTheirStatement(runner, c.name);
+    }
     // The same component splits the same script the same way again.
     EXPECT_EQ(runner.Split(c.script), c.errors) << c.name << " (second split)";
     EXPECT_EQ(runner.Statements(), first) << c.name << " (second split)";

@@ -363,6 +363,28 @@ TEST_F(TokenTest, StatementsOfTokensReadBackAsWritten) {
   EXPECT_EQ(own.Statement, statements[4].get());
   own.Statement = nullptr;
   EXPECT_EQ(own.Statement, nullptr);
+
+  // A token's statement copied from another token's is the statement, not
+  // what the other keeps for it: a number of another list's table, or a
+  // statement in the extra of a token outside any list.
+  TSourceTokenList first(true), second(true);
+  for (TSourceTokenList* list : {&first, &second}) {
+    for (int i = 0; i < 3; ++i) {
+      TSourceToken* t = list->NewToken();
+      InitToken(t, u"b", ttIdentifier, 0, 0, -1, -1);
+      t->PosInList = list->Add(t);
+    }
+  }
+  first[0]->Statement = statements[1].get();
+  first[1]->Statement = statements[4].get();
+  second[0]->Statement = statements[2].get();
+  second[1]->Statement = statements[3].get();
+  first[2]->Statement = second[1]->Statement;
+  EXPECT_EQ(first[2]->Statement, statements[3].get());
+  own.Statement = first[2]->Statement;
+  EXPECT_EQ(own.Statement, statements[3].get());
+  second[2]->Statement = own.Statement;
+  EXPECT_EQ(second[2]->Statement, statements[3].get());
 }
 
 // A pass over a run writes a statement by the number it takes once and
