@@ -123,8 +123,6 @@ void TLzCustomLexer::Reset() {
   FLastChar = 0;
   FTextLength = 0;
   FTextBuffer.clear();
-  LineNo = 0;
-  ColNo = 0;
   CharPos = -1;
   TokenStartLine = 1;
   TokenStartCol = 1;
@@ -184,22 +182,30 @@ LZ_LEXER_HOT bool TLzCustomLexer::ReadLine() {
   while (true) {
     if constexpr (std::endian::native == std::endian::little) {
       // Four units at a time while none of them is CR or below: a lane below
-      // 14 sets its top bit in (x - 14 per lane) & ~x.
+      // 14 sets its top bit in (x - 14 per lane) & ~x. The lowest lane so
+      // marked is one: a lane above it may be marked by the borrow alone.
       constexpr uint64_t kFourteens = 0x000E000E000E000EULL;
       constexpr uint64_t kTopBits = 0x8000800080008000ULL;
-      const auto low = [](uint64_t x) { return (x - kFourteens) & ~x & kTopBits; };
-      // Lines run long: eight units to a test, then four.
-      while (pos + 16 <= end + 1) {
-        uint64_t x, y;
-        std::memcpy(&x, data + pos, sizeof x);
-        std::memcpy(&y, data + pos + 8, sizeof y);
-        if ((low(x) | low(y)) != 0) break;
-        pos += 16;
+      const auto marks = [](uint64_t x) { return (x - kFourteens) & ~x; };
+      // Lines run long: sixteen units to a test, then four.
+      while (pos + 32 <= end + 1) {
+        uint64_t a, b, c, d;
+        std::memcpy(&a, data + pos, sizeof a);
+        std::memcpy(&b, data + pos + 8, sizeof b);
+        std::memcpy(&c, data + pos + 16, sizeof c);
+        std::memcpy(&d, data + pos + 24, sizeof d);
+        if (((marks(a) | marks(b) | marks(c) | marks(d)) & kTopBits) != 0) break;
+        pos += 32;
       }
       while (pos + 8 <= end + 1) {
         uint64_t x;
         std::memcpy(&x, data + pos, sizeof x);
-        if (low(x) != 0) break;
+        if (const uint64_t low = marks(x) & kTopBits; low != 0) {
+          // Straight to the first unit below 14, where the test below
+          // takes over.
+          pos += static_cast<size_t>(std::countr_zero(low) / 16) * 2;
+          break;
+        }
         pos += 8;
       }
     }
@@ -254,8 +260,6 @@ void TLzCustomLexer::CopyUncopiedSlow() {
 
 LZ_LEXER_HOT bool TLzCustomLexer::RefillLine() {
   if (AtEndOfInput() || !ReadLine()) return false;
-  ++LineNo;
-  ColNo = 1;
   // The lines no scan needs any more go: seldom more than one.
   FLineStarts.erase(FLineStarts.begin(), FLineStarts.begin() + static_cast<ptrdiff_t>(FLineHead));
   FLineHead = 0;
@@ -283,7 +287,6 @@ WideChar TLzCustomLexer::GetChar() {
     c = FSharedText[CharPos + 1];
     --FUncopied;
   }
-  ++ColNo;
   ++CharPos;
   FHitEnd = false;
   FEndReads = 0;
@@ -310,7 +313,6 @@ void TLzCustomLexer::UngetChar(WideChar Ch) {
   }
   if (LineRest() >= kMaxPushback) throw ELexerError("input buffer overflow");
   FPushback.push_back(Ch);
-  --ColNo;
   --CharPos;
 }
 
@@ -518,7 +520,6 @@ void TLzCustomLexer::ContinueAt(size_t Offset, WideChar LastChar) {
   FUncopied = 0;
   FInput->Seek(static_cast<int64_t>(Offset + 1) * 2);
   CharPos = static_cast<int32_t>(Offset) - 1;
-  ColNo = 0;
   FHitEnd = false;
   FEndReads = 0;
   if (LastChar != 0) FLastChar = LastChar;

@@ -394,8 +394,9 @@ class TLzCustomLexer : public TLzComponent {
   WideStringView BreaksInPlace(const TDirectScanRules& Rules, TSourceToken* Token);
   // Ends that scan with a token of the Length characters there, of packed
   // code Raw, which ScanWith would have made: fills Token as
-  // TakeScan<true> fills it, Code and Kind as TakeScan answers them, and
-  // answers the token's text. The lexer's TokenText is not set, which that
+  // TakeScan<true> fills it but for its code, which the caller's typing of
+  // the token stores (Code and Kind as TakeScan answers them), and answers
+  // the token's text. The lexer's TokenText is not set, which that
   // loop never reads.
   inline WideStringView TakeInPlace(TSourceToken* Token, size_t Length, int32_t Raw,
                                     int32_t& Code, int32_t& Kind);
@@ -423,13 +424,15 @@ class TLzCustomLexer : public TLzComponent {
   void ReadOnToLineEnd();
 
   // Position handed to the next token and the current reading position.
+  // Only the offset of the character read last is kept as reading goes: a
+  // line and column counted along with it would cost every character read,
+  // and a scan that looked into the next line and gave the characters back
+  // would leave them one line ahead.
   int32_t TokenStartLine = 1, TokenStartCol = 1, TokenStartPos = 0;
-  int32_t LineNo = 0, ColNo = 0, CharPos = -1;
+  int32_t CharPos = -1;
   // Hands the token the position where the previous token ended, and notes
-  // the line and column of the next character to be read. Those are worked
-  // out from where the lines start rather than from LineNo and ColNo: a scan
-  // that looked into the next line and gave the characters back leaves LineNo
-  // one ahead and ColNo at 0 or below.
+  // the line and column of the next character to be read, worked out from
+  // where the lines start.
   // Shared: the token is one the list whose script is the input made
   // (SharesInputForLoop), as every token of the loops over it is.
   template <bool Shared = false>
@@ -457,7 +460,10 @@ class TLzCustomLexer : public TLzComponent {
   // automaton is to scan it.
   bool ScanDirect(const TDirectScanRules& Rules);
   // Takes the Length characters a direct scan settled off the pushback, as
-  // reading them one by one would; Last is the last of them.
+  // reading them one by one would; Last is the last of them. What a read
+  // notes of the end of the input (FHitEnd, FEndReads) stays: it is read
+  // only after a GetChar, which notes it again, and characters taken were
+  // there to take.
   void PassScanned(size_t Length, WideChar Last) {
     if (FPushback.empty()) [[likely]] {
       FUncopied -= Length;
@@ -466,10 +472,7 @@ class TLzCustomLexer : public TLzComponent {
       FPushback.resize(FPushback.size() - given);
       FUncopied -= Length - given;
     }
-    ColNo += static_cast<int32_t>(Length);
     CharPos += static_cast<int32_t>(Length);
-    FHitEnd = false;
-    FEndReads = 0;
     FLastChar = Last;
   }
 
@@ -610,7 +613,6 @@ inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Le
   // a scan of ScanWith's own, which sets it.
   Code = UnpackTokenCode(Raw);
   Kind = UnpackTokenSubCode(Raw);
-  Token->TokenCode = Code;
   const WideStringView text(p, Length);
   const int32_t next = CharPos + 1;
   if (next - static_cast<int32_t>(Length) == TokenStartPos) [[likely]] {

@@ -60,7 +60,7 @@ TEST(LexerRuntime, StartConditionsAndTheEndOfInput) {
   EXPECT_EQ(Values(ScanAll(lexer, u"a'b'")), (std::vector<int32_t>{404, 404, 405}));
   ScanAll(lexer, u"a'");  // ends inside QUOTE
   EXPECT_EQ(lexer.State(), 0);
-  EXPECT_EQ(lexer.Line(), 0);
+  EXPECT_EQ(lexer.Line(), 1);
 }
 
 TEST(LexerRuntime, TheFirstCharacterIsTakenForTheMark) {

@@ -10,7 +10,8 @@ class TRuntimeTestLexer : public TLzCustomLexer {
   int32_t yylex() override;
   void yyaction(int32_t yyrule);
   int32_t State() const { return GetStartState(); }
-  int32_t Line() const { return LineNo; }
+  // The line the next token starts on.
+  int32_t Line() const { return TokenStartLine; }
 
  protected:
   void RuleAction(int32_t Rule) override { yyaction(Rule); }
