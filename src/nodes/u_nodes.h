@@ -68,6 +68,10 @@ class TSubTokenList {
  public:
   // ItemStore: the list that made the token, nil for the heap.
   explicit TSubTokenList(TSourceTokenList* ItemStore) : FItemStore(ItemStore) {}
+  // Made with its first item: a list is nearly always made for the token it
+  // is about to hold.
+  TSubTokenList(TSourceTokenList* ItemStore, TSourceToken* First)
+      : FOne(First), FCount(1), FCapacity(1), FItemStore(ItemStore) {}
   ~TSubTokenList() {
     if (FItemStore == nullptr && FCapacity > 1) ::operator delete(FItems);
   }
@@ -448,6 +452,9 @@ class TSourceToken : public TLzVisitedAbs {
   bool HasBlankLine() const;
   int32_t GetLayoutWidth() const;
   TSubTokenList* GetSubTokens();
+  // Adds Sub to the token's SubTokens, the list made with it where there was
+  // none: in place where the analysis files a column or a qualifier.
+  [[gnu::always_inline]] inline void AddSubToken(TSourceToken* Sub);
   // Whether the token is its statement's first (defined with the statement
   // model, statementstructure/sqlstatement.cpp).
   bool IsStatementStart() const;
@@ -922,6 +929,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   void DisposeLinks(TSourceTokenLinks* Links);
   TSourceTokenExtra* NewExtra();
   TSubTokenList* NewSubTokens();
+  // A SubTokens list holding First, made in place: the analysis makes one
+  // for nearly every column it links.
+  [[gnu::always_inline]] inline TSubTokenList* NewSubTokensWith(TSourceToken* First);
   // The script text that the next tokens are read from, its character at
   // Start being the one at CharOffset 0: a token whose text equals its range
   // of it keeps a view instead of a copy. Kept until Clear, which frees the
@@ -1171,7 +1181,9 @@ class TSourceTokenList : public TLzVisitedAbs {
     std::vector<void*> SpareLinkBlocks;
     int32_t LinksInBlock = 0;  // made in the last block
     std::vector<void*> SubListBlocks;
-    int32_t SubListsMade = 0;
+    // The room left in the last block of SubTokens lists.
+    std::byte* SubListNext = nullptr;
+    std::byte* SubListEnd = nullptr;
     // The items of the SubTokens lists, handed out in order from blocks.
     std::vector<void*> ItemBlocks;
     std::byte* ItemNext = nullptr;
@@ -1241,6 +1253,27 @@ class TSourceTokenList : public TLzVisitedAbs {
 };
 
 inline TSourceTokenList* TSourceToken::Maker() const { return TSourceTokenList::BlockMaker(this); }
+
+inline TSubTokenList* TSourceTokenList::NewSubTokensWith(TSourceToken* First) {
+  TPool& pool = *FPool;
+  if (pool.SubListNext == pool.SubListEnd) [[unlikely]]
+    AddSubListBlock();
+  std::byte* place = pool.SubListNext;
+  pool.SubListNext = place + sizeof(TSubTokenList);
+  __builtin_prefetch(place + 8 * sizeof(TSubTokenList), 1);
+  return ::new (place) TSubTokenList(this, First);
+}
+
+inline void TSourceToken::AddSubToken(TSourceToken* Sub) {
+  TSourceTokenLinks& links = MutableLinks();
+  if (TSubTokenList* list = links.SubTokens) {
+    list->Add(Sub);
+  } else if (InPool()) [[likely]] {
+    links.SubTokens = Maker()->NewSubTokensWith(Sub);
+  } else {
+    GetSubTokens()->Add(Sub);
+  }
+}
 
 inline TSourceTokenSpacing TSourceToken::Spacing() const {
   if (InPool()) [[likely]]

@@ -173,7 +173,7 @@ bool StandsForColumnOnly(const TLz_Attr* Name, TCustomSqlStatement* Statement) {
 }
 
 void FileUnder(TSourceToken* Parent, TSourceToken* Child) {
-  Parent->GetSubTokens()->Add(Child);
+  Parent->AddSubToken(Child);
   Child->MutableLinks().QualifierToken = Parent;
 }
 
