@@ -395,23 +395,6 @@ void TSourceTokenList::StartLinkBlock() {
   pool.LinksInBlock = 0;
 }
 
-// The slot a token's new links take: in place in TSourceToken::NewLinks,
-// which the analysis asks at nearly every word it links.
-[[gnu::always_inline]] inline TSourceTokenLinks* TSourceTokenList::TakeLinksSlot(TPool& Pool) {
-  if (Pool.LinkBlocks.empty() || Pool.LinksInBlock == kBlockLinks) [[unlikely]]
-    StartLinkBlock();
-  auto* block = static_cast<unsigned char*>(Pool.LinkBlocks.back());
-  ++*reinterpret_cast<int32_t*>(block);
-  const auto slot = static_cast<size_t>(Pool.LinksInBlock++);
-  unsigned char* place = block + kLinkBlockHeader + slot * sizeof(TSourceTokenLinks);
-  // The links are written slot after slot, each a line the analysis would
-  // otherwise wait for: the slot a few links ahead is fetched now. Past
-  // the block's end a prefetch is harmless (an address only).
-  const uintptr_t ahead = reinterpret_cast<uintptr_t>(place) + 4 * sizeof(TSourceTokenLinks);
-  __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
-  return ::new (place) TSourceTokenLinks();
-}
-
 TSourceTokenLinks* TSourceTokenList::NewLinks() {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its links");
   return TakeLinksSlot(*FPool);

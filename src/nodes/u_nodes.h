@@ -475,6 +475,9 @@ class TSourceToken : public TLzVisitedAbs {
     }
     return NewLinks();
   }
+  // MutableLinks with the common making in place, for the few paths that
+  // make links for nearly every column and table of a script.
+  [[gnu::always_inline]] inline TSourceTokenLinks& MutableLinksInPlace();
   inline const TSourceTokenExtra& Extra() const;
   TSourceTokenExtra& MutableExtra() {
     if (FullExtra) return *static_cast<TSourceTokenExtra*>(LinksPart());
@@ -1086,7 +1089,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   // The rare steps of NewLinks and NewSubTokens, apart so that the common
   // ones take no frame: a parse links a fifth of its tokens.
   [[gnu::noinline]] void StartLinkBlock();
-  // The slot NewLinks hands out (tokenlist.cpp only).
+  // The slot NewLinks and TSourceToken::MutableLinksInPlace hand out.
   inline TSourceTokenLinks* TakeLinksSlot(TPool& Pool);
   [[gnu::noinline]] void AddSubListBlock();
   static void FreeLinkBlock(void* Block);
@@ -1264,8 +1267,39 @@ inline TSubTokenList* TSourceTokenList::NewSubTokensWith(TSourceToken* First) {
   return ::new (place) TSubTokenList(this, First);
 }
 
+// The slot a token's new links take: in place in TSourceToken::NewLinks and
+// MutableLinksInPlace, which the analysis asks at nearly every word it links.
+inline TSourceTokenLinks* TSourceTokenList::TakeLinksSlot(TPool& Pool) {
+  if (Pool.LinkBlocks.empty() || Pool.LinksInBlock == kBlockLinks) [[unlikely]]
+    StartLinkBlock();
+  auto* block = static_cast<unsigned char*>(Pool.LinkBlocks.back());
+  ++*reinterpret_cast<int32_t*>(block);
+  const auto slot = static_cast<size_t>(Pool.LinksInBlock++);
+  unsigned char* place = block + kLinkBlockHeader + slot * sizeof(TSourceTokenLinks);
+  // The links are written slot after slot, each a line the analysis would
+  // otherwise wait for: the slot a few links ahead is fetched now. Past
+  // the block's end a prefetch is harmless (an address only).
+  const uintptr_t ahead = reinterpret_cast<uintptr_t>(place) + 4 * sizeof(TSourceTokenLinks);
+  __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
+  return ::new (place) TSourceTokenLinks();
+}
+
+inline TSourceTokenLinks& TSourceToken::MutableLinksInPlace() {
+  if (TSourceTokenLinks* links = LinksPart()) {
+    SetClassMark(kLinksForOwnerOnly, false);
+    return *links;
+  }
+  // A stamp in the list's table moves to the new links: NewLinks finds it.
+  if (!InPool() || ClassMark(kStampListed)) [[unlikely]]
+    return NewLinks();
+  TSourceTokenList* maker = Maker();
+  TSourceTokenLinks* links = maker->TakeLinksSlot(*maker->FPool);
+  SetHeldPart(links);
+  return *links;
+}
+
 inline void TSourceToken::AddSubToken(TSourceToken* Sub) {
-  TSourceTokenLinks& links = MutableLinks();
+  TSourceTokenLinks& links = MutableLinksInPlace();
   if (TSubTokenList* list = links.SubTokens) {
     list->Add(Sub);
   } else if (InPool()) [[likely]] {

@@ -328,7 +328,7 @@ bool TLz_Attr::QualifiesAsRealTable(TSourceToken* Qualifier) {
 // is stamped with the name too, and its code answered (kResolvedNone for
 // any other word).
 [[gnu::always_inline]] inline uint8_t TLz_Attr::LinkLeadWord(TSourceToken* Word) {
-  TSourceTokenLinks& links = Word->MutableLinks();
+  TSourceTokenLinks& links = Word->MutableLinksInPlace();
   links.Location = Location;
   const uint8_t code = LeadWordCode(Word);
   if (code != kResolvedNone) links.OwnerAttr = this;

@@ -131,7 +131,7 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
                                                   WideStringView Bare, WideString& Buffer) {
   if (Table->Kind == kTableName && SameNameAs(TableNameOf(Table, Buffer), Bare)) {
     if (TSourceToken* name = Table->GetNameToken()) {
-      Qualifier->MutableLinks().PairedToken = name;
+      Qualifier->MutableLinksInPlace().PairedToken = name;
       name->AddSubToken(Qualifier);
     }
     Qualifier->DbObjType = dotTable;
@@ -140,7 +140,7 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
   const WideStringView alias = AliasNameOf(Table, Buffer);
   if (!alias.empty() && SameNameAs(alias, Bare)) {
     if (Table->AliasToken != nullptr) {
-      Qualifier->MutableLinks().PairedToken = Table->AliasToken;
+      Qualifier->MutableLinksInPlace().PairedToken = Table->AliasToken;
       Table->AliasToken->AddSubToken(Qualifier);
     }
     Qualifier->DbObjType = dotTableAlias;
