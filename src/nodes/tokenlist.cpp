@@ -397,23 +397,6 @@ void TSourceTokenList::StartLinkBlock() {
   pool.LinksInBlock = 0;
 }
 
-// The slot a token's new links take: in place in TSourceToken::NewLinks,
-// which the analysis asks at nearly every word it links.
-[[gnu::always_inline]] inline TSourceTokenLinks* TSourceTokenList::TakeLinksSlot(TPool& Pool) {
-  if (Pool.LinkBlocks.empty() || Pool.LinksInBlock == kBlockLinks) [[unlikely]]
-    StartLinkBlock();
-  auto* block = static_cast<unsigned char*>(Pool.LinkBlocks.back());
-  ++*reinterpret_cast<int32_t*>(block);
-  const auto slot = static_cast<size_t>(Pool.LinksInBlock++);
-  unsigned char* place = block + kLinkBlockHeader + slot * sizeof(TSourceTokenLinks);
-  // The links are written slot after slot, each a line the analysis would
-  // otherwise wait for: the slot a few links ahead is fetched now. Past
-  // the block's end a prefetch is harmless (an address only).
-  const uintptr_t ahead = reinterpret_cast<uintptr_t>(place) + 4 * sizeof(TSourceTokenLinks);
-  __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
-  return ::new (place) TSourceTokenLinks();
-}
-
 TSourceTokenLinks* TSourceTokenList::NewLinks() {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its links");
   return TakeLinksSlot(*FPool);
@@ -541,22 +524,24 @@ TSourceTokenExtra* TSourceTokenList::NewExtra() {
 }
 
 void TSourceTokenList::AddSubListBlock() {
-  FPool->SubListBlocks.push_back(::operator new(sizeof(TSubTokenList) * kBlockExtras));
+  TPool& pool = *FPool;
+  auto* block = static_cast<std::byte*>(::operator new(sizeof(TSubTokenList) * kBlockExtras));
+  pool.SubListBlocks.push_back(block);
+  pool.SubListNext = block;
+  pool.SubListEnd = block + sizeof(TSubTokenList) * kBlockExtras;
 }
 
 TSubTokenList* TSourceTokenList::NewSubTokens() {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its SubTokens");
   TPool& pool = *FPool;
-  if (pool.SubListsMade == static_cast<int32_t>(pool.SubListBlocks.size()) * kBlockExtras)
-      [[unlikely]] {
+  if (pool.SubListNext == pool.SubListEnd) [[unlikely]]
     AddSubListBlock();
-  }
-  auto* block = static_cast<unsigned char*>(pool.SubListBlocks.back());
-  const auto slot = static_cast<size_t>(pool.SubListsMade % kBlockExtras);
-  ++pool.SubListsMade;
-  // As with links: the list a few calls ahead is asked for now.
-  __builtin_prefetch(block + (slot + 8) * sizeof(TSubTokenList), 1);
-  return ::new (block + slot * sizeof(TSubTokenList)) TSubTokenList(this);
+  std::byte* place = pool.SubListNext;
+  pool.SubListNext = place + sizeof(TSubTokenList);
+  // As with links: the list a few calls ahead is asked for now (past the
+  // block's end an address only).
+  __builtin_prefetch(place + 8 * sizeof(TSubTokenList), 1);
+  return ::new (place) TSubTokenList(this);
 }
 
 TSourceToken** TSourceTokenList::NewItemStorage(int32_t Capacity) {
@@ -930,7 +915,7 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.LinkBlocks.clear();
   pool.LinksInBlock = 0;
   pool.SubListBlocks.clear();
-  pool.SubListsMade = 0;
+  pool.SubListNext = pool.SubListEnd = nullptr;
   pool.ItemBlocks.clear();
   pool.ItemNext = pool.ItemEnd = nullptr;
   pool.Made = pool.Listed = 0;

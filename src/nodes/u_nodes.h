@@ -68,6 +68,10 @@ class TSubTokenList {
  public:
   // ItemStore: the list that made the token, nil for the heap.
   explicit TSubTokenList(TSourceTokenList* ItemStore) : FItemStore(ItemStore) {}
+  // Made with its first item: a list is nearly always made for the token it
+  // is about to hold.
+  TSubTokenList(TSourceTokenList* ItemStore, TSourceToken* First)
+      : FOne(First), FCount(1), FCapacity(1), FItemStore(ItemStore) {}
   ~TSubTokenList() {
     if (FItemStore == nullptr && FCapacity > 1) ::operator delete(FItems);
   }
@@ -477,6 +481,9 @@ class TSourceToken : public TLzVisitedAbs {
   bool HasBlankLine() const;
   int32_t GetLayoutWidth() const;
   TSubTokenList* GetSubTokens();
+  // Adds Sub to the token's SubTokens, the list made with it where there was
+  // none: in place where the analysis files a column or a qualifier.
+  [[gnu::always_inline]] inline void AddSubToken(TSourceToken* Sub);
   // Whether the token is its statement's first (defined with the statement
   // model, statementstructure/sqlstatement.cpp).
   bool IsStatementStart() const;
@@ -497,6 +504,9 @@ class TSourceToken : public TLzVisitedAbs {
     }
     return NewLinks();
   }
+  // MutableLinks with the common making in place, for the few paths that
+  // make links for nearly every column and table of a script.
+  [[gnu::always_inline]] inline TSourceTokenLinks& MutableLinksInPlace();
   inline const TSourceTokenExtra& Extra() const;
   TSourceTokenExtra& MutableExtra() {
     if (FullExtra) return *static_cast<TSourceTokenExtra*>(LinksPart());
@@ -949,6 +959,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   void DisposeLinks(TSourceTokenLinks* Links);
   TSourceTokenExtra* NewExtra();
   TSubTokenList* NewSubTokens();
+  // A SubTokens list holding First, made in place: the analysis makes one
+  // for nearly every column it links.
+  [[gnu::always_inline]] inline TSubTokenList* NewSubTokensWith(TSourceToken* First);
   // The script text that the next tokens are read from, its character at
   // Start being the one at CharOffset 0: a token whose text equals its range
   // of it keeps a view instead of a copy. Kept until Clear, which frees the
@@ -1118,7 +1131,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   // The rare steps of NewLinks and NewSubTokens, apart so that the common
   // ones take no frame: a parse links a fifth of its tokens.
   [[gnu::noinline]] void StartLinkBlock();
-  // The slot NewLinks hands out (tokenlist.cpp only).
+  // The slot NewLinks and TSourceToken::MutableLinksInPlace hand out.
   inline TSourceTokenLinks* TakeLinksSlot(TPool& Pool);
   [[gnu::noinline]] void AddSubListBlock();
   static void FreeLinkBlock(void* Block);
@@ -1213,7 +1226,9 @@ class TSourceTokenList : public TLzVisitedAbs {
     std::vector<void*> SpareLinkBlocks;
     int32_t LinksInBlock = 0;  // made in the last block
     std::vector<void*> SubListBlocks;
-    int32_t SubListsMade = 0;
+    // The room left in the last block of SubTokens lists.
+    std::byte* SubListNext = nullptr;
+    std::byte* SubListEnd = nullptr;
     // The items of the SubTokens lists, handed out in order from blocks.
     std::vector<void*> ItemBlocks;
     std::byte* ItemNext = nullptr;
@@ -1283,6 +1298,58 @@ class TSourceTokenList : public TLzVisitedAbs {
 };
 
 inline TSourceTokenList* TSourceToken::Maker() const { return TSourceTokenList::BlockMaker(this); }
+
+inline TSubTokenList* TSourceTokenList::NewSubTokensWith(TSourceToken* First) {
+  TPool& pool = *FPool;
+  if (pool.SubListNext == pool.SubListEnd) [[unlikely]]
+    AddSubListBlock();
+  std::byte* place = pool.SubListNext;
+  pool.SubListNext = place + sizeof(TSubTokenList);
+  __builtin_prefetch(place + 8 * sizeof(TSubTokenList), 1);
+  return ::new (place) TSubTokenList(this, First);
+}
+
+// The slot a token's new links take: in place in TSourceToken::NewLinks and
+// MutableLinksInPlace, which the analysis asks at nearly every word it links.
+inline TSourceTokenLinks* TSourceTokenList::TakeLinksSlot(TPool& Pool) {
+  if (Pool.LinkBlocks.empty() || Pool.LinksInBlock == kBlockLinks) [[unlikely]]
+    StartLinkBlock();
+  auto* block = static_cast<unsigned char*>(Pool.LinkBlocks.back());
+  ++*reinterpret_cast<int32_t*>(block);
+  const auto slot = static_cast<size_t>(Pool.LinksInBlock++);
+  unsigned char* place = block + kLinkBlockHeader + slot * sizeof(TSourceTokenLinks);
+  // The links are written slot after slot, each a line the analysis would
+  // otherwise wait for: the slot a few links ahead is fetched now. Past
+  // the block's end a prefetch is harmless (an address only).
+  const uintptr_t ahead = reinterpret_cast<uintptr_t>(place) + 4 * sizeof(TSourceTokenLinks);
+  __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
+  return ::new (place) TSourceTokenLinks();
+}
+
+inline TSourceTokenLinks& TSourceToken::MutableLinksInPlace() {
+  if (TSourceTokenLinks* links = LinksPart()) {
+    SetClassMark(kLinksForOwnerOnly, false);
+    return *links;
+  }
+  // A stamp in the list's table moves to the new links: NewLinks finds it.
+  if (!InPool() || ClassMark(kStampListed)) [[unlikely]]
+    return NewLinks();
+  TSourceTokenList* maker = Maker();
+  TSourceTokenLinks* links = maker->TakeLinksSlot(*maker->FPool);
+  SetHeldPart(links);
+  return *links;
+}
+
+inline void TSourceToken::AddSubToken(TSourceToken* Sub) {
+  TSourceTokenLinks& links = MutableLinksInPlace();
+  if (TSubTokenList* list = links.SubTokens) {
+    list->Add(Sub);
+  } else if (InPool()) [[likely]] {
+    links.SubTokens = Maker()->NewSubTokensWith(Sub);
+  } else {
+    GetSubTokens()->Add(Sub);
+  }
+}
 
 inline TSourceTokenSpacing TSourceToken::Spacing() const {
   if (InPool()) [[likely]]

@@ -24,17 +24,10 @@ inline TCustomSqlStatement* TopOf(TCustomSqlStatement* Statement) {
   return Statement;
 }
 
-// Token's SubTokens list. The tables and aliases columns and qualifiers are
-// filed under nearly always have theirs after the first: no call for those.
-[[gnu::always_inline]] inline TSubTokenList* SubTokensOf(TSourceToken* Token) {
-  if (TSubTokenList* list = Token->Links().SubTokens) return list;
-  return Token->GetSubTokens();
-}
-
 // Files Child under Parent: Parent lists it, Child points back. In place:
 // every column of a script is filed under its table.
 [[gnu::always_inline]] inline void FileTokenUnder(TSourceToken* Parent, TSourceToken* Child) {
-  SubTokensOf(Parent)->Add(Child);
+  Parent->AddSubToken(Child);
   Child->MutableLinks().QualifierToken = Parent;
 }
 
@@ -62,7 +55,7 @@ inline bool IsTableLike(TLzDbObjType Type) {
   }
   Owner = nullptr;
   if (name != nullptr) {
-    Column->GetSubTokens()->Add(name);
+    Column->AddSubToken(name);
     Named = true;
   }
   return false;
@@ -180,7 +173,7 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
     if (QualifierToken != nullptr) {
       if (IsTableLike(QualifierToken->DbObjType)) {
         if (AddUnderTable) {
-          SubTokensOf(QualifierToken)->Add(ColumnToken);
+          QualifierToken->AddSubToken(ColumnToken);
         } else {
           QualifierToken->MutableLinks().LinkedToken = ColumnToken;
         }
@@ -201,8 +194,15 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
     } else if (TSourceToken* sole = SoleCandidateTable(Statement, LocationOf(ColumnToken))) {
       // What the searches below come to for it: the table a candidate, and
       // the column filed under the first candidate when that is a table.
-      TSubTokenList* candidates = SubTokensOf(ColumnToken);
-      candidates->Add(sole);
+      // The list is nearly always made here, with the table as its first.
+      TSourceToken* first = sole;
+      TSourceTokenLinks& links = ColumnToken->MutableLinks();
+      if (TSubTokenList* candidates = links.SubTokens) {
+        candidates->Add(sole);
+        first = candidates->GetToken(0);
+      } else {
+        ColumnToken->AddSubToken(sole);
+      }
       // The statements around add their candidates after it; what they
       // would decide does not count for a column its own statement names.
       if (TCustomSqlStatement* up = Statement->Ownstmt();
@@ -210,7 +210,6 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
         TSourceToken* outer = nullptr;
         FindColumnOwner(up, outer, ColumnToken, true, LocationOf(ColumnToken));
       }
-      TSourceToken* first = candidates->GetToken(0);
       if (first->DbObjType == dotTable || first->DbObjType == dotTableCte) {
         FileTokenUnder(first, ColumnToken);
       }

@@ -173,7 +173,7 @@ bool StandsForColumnOnly(const TLz_Attr* Name, TCustomSqlStatement* Statement) {
 }
 
 void FileUnder(TSourceToken* Parent, TSourceToken* Child) {
-  Parent->GetSubTokens()->Add(Child);
+  Parent->AddSubToken(Child);
   Child->MutableLinks().QualifierToken = Parent;
 }
 
@@ -328,7 +328,7 @@ bool TLz_Attr::QualifiesAsRealTable(TSourceToken* Qualifier) {
 // is stamped with the name too, and its code answered (kResolvedNone for
 // any other word).
 [[gnu::always_inline]] inline uint8_t TLz_Attr::LinkLeadWord(TSourceToken* Word) {
-  TSourceTokenLinks& links = Word->MutableLinks();
+  TSourceTokenLinks& links = Word->MutableLinksInPlace();
   links.Location = Location;
   const uint8_t code = LeadWordCode(Word);
   if (code != kResolvedNone) links.OwnerAttr = this;

@@ -131,8 +131,8 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
                                                   WideStringView Bare, WideString& Buffer) {
   if (Table->Kind == kTableName && SameNameAs(TableNameOf(Table, Buffer), Bare)) {
     if (TSourceToken* name = Table->GetNameToken()) {
-      Qualifier->MutableLinks().PairedToken = name;
-      SubTokensOf(name)->Add(Qualifier);
+      Qualifier->MutableLinksInPlace().PairedToken = name;
+      name->AddSubToken(Qualifier);
     }
     Qualifier->DbObjType = dotTable;
     return true;
@@ -140,8 +140,8 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
   const WideStringView alias = AliasNameOf(Table, Buffer);
   if (!alias.empty() && SameNameAs(alias, Bare)) {
     if (Table->AliasToken != nullptr) {
-      Qualifier->MutableLinks().PairedToken = Table->AliasToken;
-      SubTokensOf(Table->AliasToken)->Add(Qualifier);
+      Qualifier->MutableLinksInPlace().PairedToken = Table->AliasToken;
+      Table->AliasToken->AddSubToken(Qualifier);
     }
     Qualifier->DbObjType = dotTableAlias;
     return true;
@@ -376,7 +376,7 @@ TLzFirstByName& TLzTableList::NameIndex() {
       TSourceToken* name = with.Items.Get(i)->GetNameToken();
       if (name == nullptr || !SameNameAs(name->GetTokenText(), bare)) return false;
       Qualifier->MutableLinks().PairedToken = name;
-      SubTokensOf(name)->Add(Qualifier);
+      name->AddSubToken(Qualifier);
       Qualifier->DbObjType = dotTableCte;
       return true;
     };

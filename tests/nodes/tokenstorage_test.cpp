@@ -683,6 +683,50 @@ TEST(TokenPool, SubTokensItemsLiveWithTheList) {
   EXPECT_EQ(list[0]->Links().SubTokens->GetToken(0), list[2]);
 }
 
+// The analysis files a token under another with AddSubToken, which makes the
+// list holding it at once and the links in place: lists past one block of
+// them, a token stamped before its links were made, a list made empty
+// first, and a token made outside the pool all read back as filed.
+TEST(TokenPool, SubTokensMadeWithTheirFirstItem) {
+  const WideString text = Words(600);
+  TSourceTokenList list(true);
+  Fill(list, text);
+  TLz_Node name;
+  list[5]->SetOwnerAttr(&name);
+  for (int32_t i = 0; i + 2 < list.Count(); ++i) {
+    list[i]->AddSubToken(list[i + 1]);
+    if (i % 3 == 0) list[i]->AddSubToken(list[i + 2]);
+  }
+  for (int32_t i = 0; i + 2 < list.Count(); ++i) {
+    const TSubTokenList* subs = list[i]->Links().SubTokens;
+    ASSERT_NE(subs, nullptr) << i;
+    ASSERT_EQ(subs->Count(), i % 3 == 0 ? 2 : 1) << i;
+    EXPECT_EQ(subs->GetToken(0), list[i + 1]) << i;
+    if (i % 3 == 0) {
+      EXPECT_EQ(subs->GetToken(1), list[i + 2]) << i;
+    }
+    EXPECT_TRUE(subs->ItemsInPool()) << i;
+  }
+  EXPECT_EQ(list[5]->GetOwnerAttr(), &name);
+  EXPECT_EQ(list[5]->Links().OwnerAttr, &name);
+  // A list made empty before anything was filed under it.
+  TSubTokenList* empty = list[list.Count() - 1]->GetSubTokens();
+  list[list.Count() - 1]->AddSubToken(list[0]);
+  EXPECT_EQ(empty->Count(), 1);
+  EXPECT_EQ(empty->GetToken(0), list[0]);
+  TSourceToken own(nullptr);
+  own.AddSubToken(list[0]);
+  own.AddSubToken(list[1]);
+  EXPECT_FALSE(own.GetSubTokens()->ItemsInPool());
+  EXPECT_EQ(own.GetSubTokens()->GetToken(1), list[1]);
+  // The next read makes its lists in the blocks kept.
+  list.ClearKeepingBlocks();
+  Fill(list, u"a b c");
+  list[0]->AddSubToken(list[2]);
+  EXPECT_EQ(list[0]->Links().SubTokens->GetToken(0), list[2]);
+  EXPECT_EQ(list[0]->Links().SubTokens->Count(), 1);
+}
+
 // The name a token is the last word of: a pooled token without an extra
 // keeps it in its list, and gets no extra for it; the extra, once made, takes
 // the later stamps; a token made in the place of a given-back one, or in the
