@@ -114,7 +114,7 @@ WideStringView TokenTextOf(const TSourceToken* Token) {
 }
 
 WideStringView KeywordText(const TLz_Node* Node, int32_t Index) {
-  const TLzKeywordTokens* kw = Node->KeywordTokens();
+  const TLzKeywordView kw = Node->KeywordTokens();
   if (kw == nullptr || Index < 0 || Index >= kw->Count()) return {};
   return TokenTextOf(kw->GetToken(Index));
 }

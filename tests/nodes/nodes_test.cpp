@@ -724,7 +724,8 @@ TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
        {static_cast<TLz_Node*>(arena.Make<TLz_List>()), static_cast<TLz_Node*>(&own)}) {
     SCOPED_TRACE(node->InPool() ? "arena" : "heap");
     TLzKeywordTokensRef k = node->GetKeywordTokens();
-    EXPECT_EQ(static_cast<TLzKeywordTokens*>(k), node->KeywordTokens());
+    ASSERT_NE(node->KeywordTokens(), nullptr);
+    EXPECT_EQ(node->KeywordTokens()->Count(), 0);
     EXPECT_EQ(k->GetToken(0), nullptr);  // nothing was ever added
     k->Add(s[2]);
     k->Insert(0, s[0]);

@@ -472,7 +472,7 @@ TLzCustomExpression* DefaultValue(P_* P, TSourceToken* Default) {
 }
 void KwsOf(TLz_Node* Into, TLz_Node* From) {
   if (From == nullptr || From->KeywordTokens() == nullptr) return;
-  TLzKeywordTokens* list = From->KeywordTokens();
+  const TLzKeywordView list = From->KeywordTokens();
   for (int32_t i = 0; i < list->Count(); ++i) Kw(Into, (*list)[i]);
 }
 TLz_Node* Interval(P_* P, uint16_t Kind, TSourceToken* Word, TSourceToken* Value,
