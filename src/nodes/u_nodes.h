@@ -1669,6 +1669,9 @@ struct TLzNodeExtra : TLzComponentPartHolder {
   bool FormatWithExtra = false;
   // TLz_Node::Tag, in the room the flag leaves.
   int32_t Tag = 0;
+  // TLz_Node::ClassPart: what a class keeps of the few of its nodes that
+  // have no room for it in place. The class frees it.
+  void* ClassPart = nullptr;
 };
 
 // The extra and the format part in one block, as Format() makes them for a
@@ -1969,6 +1972,14 @@ class TLz_Node : public TLzVisitedAbs {
  protected:
   void ComponentExtraMade() override { KeepForDestroy(); }
   TLzComponentPartHolder* NewPartHolder() override;
+  // A part of the derived class's own for a node that has no room for it
+  // in place, kept in the extra part: nil while none was set. The class
+  // frees it in its destructor, which setting one has the arena run.
+  void* ClassPart() const {
+    const TLzNodeExtra* extra = ExtraPart();
+    return extra != nullptr ? extra->ClassPart : nullptr;
+  }
+  void SetClassPart(void* Part);
 
  private:
   friend class TLzNodeArena;
