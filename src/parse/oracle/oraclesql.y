@@ -1410,7 +1410,7 @@ select_list : select_item                   { $$.list = NewList($1.node, true); 
 select_item : value_expression select_alias
                 {
                   auto* r = NewNode<TLz_ResTarget>();
-                  r->Value = $1.node; r->AliasClause = $2.node; r->AliasFlag = true;
+                  r->Value = $1.node; r->AliasClause = $2.node; r->SetAliasFlag(true);
                   $$.node = r;
                 }
             | value_expression
