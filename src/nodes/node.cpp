@@ -75,18 +75,6 @@ void TLz_Node::SetTag(int32_t Value) {
   extra->Tag = Value;
 }
 
-void TLz_Node::SetClassPart(void* Part) {
-  TLzNodeExtra* extra = ExtraPart();
-  if (extra == nullptr) {
-    if (Part == nullptr) return;
-    // Recorded first: the part made below is then freed with the node.
-    KeepForDestroy();
-    extra = new TLzNodeExtra();
-    SetHeldPart(extra);
-  }
-  extra->ClassPart = Part;
-}
-
 void TLz_Node::KeepForDestroy() {
   if (InPool() && !FDestroyRecorded) Arena()->RecordForDestroy(this);
 }

@@ -1650,6 +1650,10 @@ struct TLzNodeFormat {
   // never does.
   TSourceToken* CachedStartToken = nullptr;
   TSourceToken* CachedEndToken = nullptr;
+  // TLz_Node::ClassPart: what a class keeps of the few of its nodes that
+  // have no room for it in place (here, as those are too few to give every
+  // extra part a word). The class frees it.
+  void* ClassPart = nullptr;
 };
 
 // What a node holds outside itself, made on first use and freed with the
@@ -1669,9 +1673,6 @@ struct TLzNodeExtra : TLzComponentPartHolder {
   bool FormatWithExtra = false;
   // TLz_Node::Tag, in the room the flag leaves.
   int32_t Tag = 0;
-  // TLz_Node::ClassPart: what a class keeps of the few of its nodes that
-  // have no room for it in place. The class frees it.
-  void* ClassPart = nullptr;
 };
 
 // The extra and the format part in one block, as Format() makes them for a
@@ -1973,13 +1974,15 @@ class TLz_Node : public TLzVisitedAbs {
   void ComponentExtraMade() override { KeepForDestroy(); }
   TLzComponentPartHolder* NewPartHolder() override;
   // A part of the derived class's own for a node that has no room for it
-  // in place, kept in the extra part: nil while none was set. The class
-  // frees it in its destructor, which setting one has the arena run.
+  // in place, kept in the formatting part: nil while none was set. The
+  // class frees it in its destructor, which setting one has the arena run.
   void* ClassPart() const {
-    const TLzNodeExtra* extra = ExtraPart();
-    return extra != nullptr ? extra->ClassPart : nullptr;
+    const TLzNodeFormat* format = FormatPart();
+    return format != nullptr ? format->ClassPart : nullptr;
   }
-  void SetClassPart(void* Part);
+  void SetClassPart(void* Part) {
+    if (Part != nullptr || FormatPart() != nullptr) Format().ClassPart = Part;
+  }
 
  private:
   friend class TLzNodeArena;

@@ -60,7 +60,7 @@ TLzCustomExpression::TRareInExtra& TLzCustomExpression::MakeRareInExtra() {
                                                               alignof(TRareInExtra))) TRareInExtra()
                                 : new TRareInExtra();
   try {
-    // Makes the extra part, which has the node's destructor run.
+    // Makes the formatting part, which has the node's destructor run.
     SetClassPart(made);
   } catch (...) {
     if (arena == nullptr) delete made;

@@ -243,7 +243,7 @@ class TLzCustomExpression : public TLz_Node {
   // when it has one (the state, on the heap, is freed by the destructor,
   // which then runs), else on the heap. An expression with an operator
   // tail keeps the part's pointer there; any other (the wrappers, nearly
-  // all of which never have one) in its extra part (ClassPart).
+  // all of which never have one) in its formatting part (ClassPart).
   struct TRareParts {
     TSourceToken* SecondOperatorToken = nullptr;
     TSourceToken* QuantifierToken = nullptr;
