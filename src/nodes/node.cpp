@@ -34,7 +34,7 @@ void TLz_Node::FreeNodeParts() {
       delete extra;
     }
   }
-  if (FTokens == nullptr) return;
+  if (FTokens == nullptr || FTokensInline) return;
   if (FTokensOnHeap) {
     FTokens->Release(nullptr);
     delete FTokens;
@@ -254,15 +254,27 @@ TLzKeywordTokens* TLz_Node::MakeKeywordTokens() {
 }
 
 TLzKeywordTokens& TLz_Node::MakeTokens() {
-  if (FTokens != nullptr) return *FTokens;
+  if (FTokens != nullptr && !FTokensInline) return *FTokens;
+  TSourceToken* const kept = FTokensInline ? FOneToken : nullptr;
+  TLzKeywordTokens* made;
   if (TLzNodeArena* arena = Arena()) {
     void* place = arena->AllocateBytes(sizeof(TLzKeywordTokens), alignof(TLzKeywordTokens));
-    FTokens = ::new (place) TLzKeywordTokens();
+    made = ::new (place) TLzKeywordTokens();
   } else {
-    FTokens = new TLzKeywordTokens();
+    made = new TLzKeywordTokens();
     FTokensOnHeap = true;
   }
-  return *FTokens;
+  // The token kept in place moves to the part.
+  if (FTokensInline) {
+    if (FKeywordsMade) {
+      made->FItems.AddFirst(kept);
+    } else {
+      made->FSeparator = kept;
+    }
+    FTokensInline = false;
+  }
+  FTokens = made;
+  return *made;
 }
 
 // ---- keyword tokens ------------------------------------------------------------------

@@ -192,7 +192,7 @@ WideString ItemXml(TLzVisitedAbs* Item);
 // Inline whole: the walks ask for a clause's words at nearly every clause,
 // and the index is tested here already.
 inline TSourceToken* KeywordAt(const TLz_Node* Node, int32_t Index) {
-  const TLzKeywordTokens* keywords = Node != nullptr ? Node->KeywordTokens() : nullptr;
+  const TLzKeywordView keywords = Node != nullptr ? Node->KeywordTokens() : TLzKeywordView();
   if (keywords == nullptr || Index < 0 || Index >= keywords->Count()) return nullptr;
   return keywords->At(Index);
 }

@@ -77,9 +77,16 @@ class TLz_ResTarget : public TLz_Node {
   // The value, then its alias.
   void Iterate(TLzVisitorAbs* Visitor) override;
 
+  // Written with an alias clause: a state bit, where a field cost each
+  // select-list item a word.
+  bool AliasFlag() const { return ClassMark(kAliasFlagMark); }
+  void SetAliasFlag(bool On) { SetClassMark(kAliasFlagMark, On); }
+
   TLz_Node* Value = nullptr;
-  bool AliasFlag = false;  // written with an alias clause
   TLz_Node* AliasClause = nullptr;
+
+ private:
+  static constexpr uint16_t kAliasFlagMark = kClassMarkA;
 };
 
 // One table source of a FROM list, or the target of a DML statement.

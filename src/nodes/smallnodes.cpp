@@ -445,7 +445,7 @@ TLz_JoinExpr* LeftJoin(TLz_JoinExpr* Join) {
              : nullptr;
 }
 TSourceToken* JoinWord(TLz_JoinExpr* Join, int32_t Index) {
-  TLzKeywordTokens* words = Join->KeywordTokens();
+  const TLzKeywordView words = Join->KeywordTokens();
   return words != nullptr && Index < words->Count() ? words->GetToken(Index) : nullptr;
 }
 int32_t JoinWordCount(TLz_JoinExpr* Join) {

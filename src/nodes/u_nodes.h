@@ -1595,6 +1595,41 @@ class TLzArenaArray {
   int32_t FCapacity = 0;
 };
 
+// A node's keyword tokens as KeywordTokens gives them to read: nil for a
+// node whose keywords were never asked for, else its tokens in order. A
+// node keeps its one keyword, or its separator alone, in place of the part
+// (nearly every constant, name and list item has no more): the view reads
+// both forms alike. Valid until the node's keywords change.
+class TLzKeywordView {
+ public:
+  TLzKeywordView() = default;
+  TLzKeywordView(std::nullptr_t) {}  // NOLINT: reads as the nil pointer it stands for
+  TLzKeywordView(TSourceToken* const* Items, int32_t Count, bool EverAdded)
+      : FItems(Items), FCount(Count), FMade(true), FEverAdded(EverAdded) {}
+  const TLzKeywordView* operator->() const { return this; }
+  const TLzKeywordView& operator*() const { return *this; }
+  explicit operator bool() const { return FMade; }
+  friend bool operator==(const TLzKeywordView& View, std::nullptr_t) { return !View.FMade; }
+  int32_t Count() const { return FCount; }
+  // Nil when no token was ever added; an index outside raises EListError.
+  TSourceToken* GetToken(int32_t Index) const {
+    if (!FEverAdded) return nullptr;
+    CheckListIndex(Index, FCount);
+    return FItems[Index];
+  }
+  TSourceToken* operator[](int32_t Index) const { return GetToken(Index); }
+  // GetToken(0) without its checks; only when Count() > 0.
+  TSourceToken* First() const { return FItems[0]; }
+  // GetToken without its checks; only for an index below Count().
+  TSourceToken* At(int32_t Index) const { return FItems[Index]; }
+
+ private:
+  TSourceToken* const* FItems = nullptr;
+  int32_t FCount = 0;
+  bool FMade = false;
+  bool FEverAdded = false;
+};
+
 // The keyword tokens of a node, referred to and not owned, in the order the
 // node's text gives them. Made only for a node that has keywords; a node made
 // in an arena keeps them there. The part does not keep that arena, as nearly
@@ -1631,6 +1666,7 @@ class TLzKeywordTokens {
 
   // Whether a token was ever added.
   bool EverAdded() const { return FItems.Capacity() > 0; }
+  TLzKeywordView View() const { return {FItems.Data(), FItems.Count(), EverAdded()}; }
 
   TLzArenaArray<TSourceToken*> FItems;
   // The node's separator in a list (TLz_Node::SeparatorToken): few nodes
@@ -1706,6 +1742,10 @@ struct TLzNodeFormat {
   // never does.
   TSourceToken* CachedStartToken = nullptr;
   TSourceToken* CachedEndToken = nullptr;
+  // TLz_Node::ClassPart: what a class keeps of the few of its nodes that
+  // have no room for it in place (here, as those are too few to give every
+  // extra part a word). The class frees it.
+  void* ClassPart = nullptr;
 };
 
 // What a node holds outside itself, made on first use and freed with the
@@ -1765,7 +1805,7 @@ class TLz_Node : public TLzVisitedAbs {
   // Most nodes that run their destructor at all made neither part: freeing
   // them is the test alone, with no call.
   ~TLz_Node() override {
-    if (HeldPart() != nullptr || FTokens != nullptr) FreeNodeParts();
+    if (HeldPart() != nullptr || (FTokens != nullptr && !FTokensInline)) FreeNodeParts();
   }
 
   // Creates the node's printer with the node as owner when none is attached.
@@ -1908,7 +1948,7 @@ class TLz_Node : public TLzVisitedAbs {
   void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
   // Made on first call.
   TLzKeywordTokensRef GetKeywordTokens() {
-    TLzKeywordTokens* tokens = FKeywordsMade ? FTokens : MakeKeywordTokens();
+    TLzKeywordTokens* tokens = FKeywordsMade && !FTokensInline ? FTokens : MakeKeywordTokens();
     return {tokens, TokensArena()};
   }
   // GetKeywordTokens()->Add(Token); a node made in an arena that has no
@@ -1916,16 +1956,30 @@ class TLz_Node : public TLzVisitedAbs {
   // first keyword without a call.
   inline void AddKeywordToken(TSourceToken* Token);
   // Nil for a node without keywords (GetKeywordTokens never called).
-  TLzKeywordTokens* KeywordTokens() const { return FKeywordsMade ? FTokens : nullptr; }
+  TLzKeywordView KeywordTokens() const {
+    if (!FKeywordsMade) return {};
+    if (FTokensInline) return {&FOneToken, 1, true};
+    return FTokens->View();
+  }
   // The token before the node in a list (a comma); nil for none.
   TSourceToken* SeparatorToken() const {
+    if (FTokensInline) return FKeywordsMade ? nullptr : FOneToken;
     return FTokens != nullptr ? FTokens->FSeparator : nullptr;
   }
   void SetSeparatorToken(TSourceToken* Token) {
-    if (FTokens != nullptr) {
+    if (FTokensInline) {
+      if (!FKeywordsMade) {
+        FOneToken = Token;
+        return;
+      }
+      if (Token == nullptr) return;
+      MakeTokens().FSeparator = Token;
+    } else if (FTokens != nullptr) {
       FTokens->FSeparator = Token;
     } else if (Token != nullptr) {
-      NewTokens().FSeparator = Token;
+      // A list item's separator alone, the common case, takes no part.
+      FOneToken = Token;
+      FTokensInline = true;
     }
   }
   TSourceTokenList* GetAlignTokens();
@@ -1987,9 +2041,9 @@ class TLz_Node : public TLzVisitedAbs {
   uint8_t ParentSide : 2 = 0;  // 1 left operand, 2 right operand of its expression
 
  private:
-  // The byte's other bit, given a value too: a new node then writes its
-  // flags with the small fields' store instead of reading the byte back.
-  uint8_t FSpareBits : 1 = 0;
+  // The node keeps one token in place of the keyword part (FOneToken): its
+  // one keyword when FKeywordsMade, else its separator.
+  bool FTokensInline : 1 = false;
 
  public:
   // A number a caller marks the node with (a visitor's mark, an option's
@@ -2011,6 +2065,16 @@ class TLz_Node : public TLzVisitedAbs {
  protected:
   void ComponentExtraMade() override { KeepForDestroy(); }
   TLzComponentPartHolder* NewPartHolder() override;
+  // A part of the derived class's own for a node that has no room for it
+  // in place, kept in the formatting part: nil while none was set. The
+  // class frees it in its destructor, which setting one has the arena run.
+  void* ClassPart() const {
+    const TLzNodeFormat* format = FormatPart();
+    return format != nullptr ? format->ClassPart : nullptr;
+  }
+  void SetClassPart(void* Part) {
+    if (Part != nullptr || FormatPart() != nullptr) Format().ClassPart = Part;
+  }
 
  private:
   friend class TLzNodeArena;
@@ -2027,7 +2091,7 @@ class TLz_Node : public TLzVisitedAbs {
 
   // Whether something beyond the arena's blocks must be freed with the node.
   bool OwnsOutsideArena() const {
-    return HeldPart() != nullptr || (FTokens != nullptr && FTokensOnHeap);
+    return HeldPart() != nullptr || (!FTokensInline && FTokens != nullptr && FTokensOnHeap);
   }
   // The arena the keyword part's storage grows in; nil for one on the heap.
   TLzNodeArena* TokensArena() const {
@@ -2037,8 +2101,6 @@ class TLz_Node : public TLzVisitedAbs {
   TCustomSqlStatement* ListedOwnstmt() const;
   // The keyword and separator tokens' part, made on first call.
   TLzKeywordTokens& MakeTokens();
-  // MakeTokens while there is none, inline for a node made in an arena.
-  inline TLzKeywordTokens& NewTokens();
   TLzKeywordTokens* MakeKeywordTokens();
 
   // A node made in an arena refers to the arena here, and finds its
@@ -2046,7 +2108,12 @@ class TLz_Node : public TLzVisitedAbs {
   // here. Most nodes belong to the statement whose arena holds them.
   void* FHome = nullptr;
   // The keyword tokens and the separator; nil while the node has neither.
-  TLzKeywordTokens* FTokens = nullptr;
+  // Most nodes with either have one keyword or a separator alone, which
+  // is kept here instead (FTokensInline).
+  union {
+    TLzKeywordTokens* FTokens = nullptr;
+    TSourceToken* FOneToken;
+  };
   TLz_Node* FParentNode = nullptr;
 };
 
@@ -2519,17 +2586,11 @@ inline void TLz_Node::AssignOwnstmt(TCustomSqlStatement* Statement) {
   }
 }
 
-inline TLzKeywordTokens& TLz_Node::NewTokens() {
-  if (!InPool()) return MakeTokens();
-  auto* arena = static_cast<TLzNodeArena*>(FHome);
-  void* place = arena->AllocateBytes(sizeof(TLzKeywordTokens), alignof(TLzKeywordTokens));
-  FTokens = ::new (place) TLzKeywordTokens();
-  return *FTokens;
-}
-
 inline void TLz_Node::AddKeywordToken(TSourceToken* Token) {
-  if (FTokens == nullptr) {
-    NewTokens().FItems.AddFirst(Token);
+  if (FTokens == nullptr && !FTokensInline) {
+    // The first keyword of a node with no separator: in place.
+    FOneToken = Token;
+    FTokensInline = true;
     FKeywordsMade = true;
     return;
   }

@@ -66,7 +66,7 @@ class TLz_Const final : public TLz_Node {
     if (ShapeOf(ConstKind) != TShape::OneToken && ConstKind != kFirstWordStandsKind) {
       return LeafWordsOfSeveral(Words);
     }
-    if (const TLzKeywordTokens* keywords = KeywordTokens();
+    if (const TLzKeywordView keywords = KeywordTokens();
         keywords != nullptr && keywords->Count() > 0) {
       Words[0] = keywords->First();
       return 1;

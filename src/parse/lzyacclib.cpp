@@ -313,8 +313,9 @@ inline TLz_Node* TLzCustomParser::AdoptedOperand(TLzCustomExpression* Expression
   // Most expressions wrap one operand and have no operator token: they get
   // no room for the operator and the right operand, which a new expression
   // reads as nil without being told. Their path holds little, so that it
-  // saves and restores few registers.
-  if (OpToken != nullptr || Right != nullptr) [[unlikely]] {
+  // saves and restores few registers. Parentheses take the room all the
+  // same: their tokens go to the rare part, whose pointer the room holds.
+  if (OpToken != nullptr || Right != nullptr || OpType == Expr_Parenthesis) [[unlikely]] {
     return NewOperatorExpression(OpType, OpToken, Left, Right);
   }
   TLzCustomExpression* expression = TLzCustomExpression::NewInArena(

@@ -293,7 +293,7 @@ inline TLz_Node* ResTarget(P_* P, TLz_Node* Value, TLz_Node* Alias) {
   auto* r = P->NewNode<TLz_ResTarget>();
   r->Value = Value;
   r->AliasClause = Alias;
-  r->AliasFlag = Alias != nullptr;
+  r->SetAliasFlag(Alias != nullptr);
   return r;
 }
 

@@ -331,9 +331,8 @@ void TInsertSqlStatement::RebuildText() {
   text += IntoPresent ? u" into " : u" ";
   text += GetTargetTableText();
   const WideString columns = GetColumnListText();
-  TLzKeywordTokens* parens = TargetTable != nullptr && TargetTable->KeywordTokens() != nullptr
-                                 ? TargetTable->KeywordTokens()
-                                 : nullptr;
+  const TLzKeywordView parens =
+      TargetTable != nullptr ? TargetTable->KeywordTokens() : TLzKeywordView();
   const int32_t parenCount = parens != nullptr ? parens->Count() : 0;
   if (parenCount > 0 || !columns.empty()) text += u'(';
   if (Present(columns)) text += columns;
@@ -494,7 +493,8 @@ void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     WalkItem(TopClause, Visitor);
     if (IntoPresent && raw != nullptr) WalkItem(KeywordAt(raw, 1), Visitor);
     WalkItem(TargetTable, Visitor);
-    TLzKeywordTokens* parens = TargetTable != nullptr ? TargetTable->KeywordTokens() : nullptr;
+    const TLzKeywordView parens =
+        TargetTable != nullptr ? TargetTable->KeywordTokens() : TLzKeywordView();
     if (parens != nullptr && parens->Count() > 0) WalkItem(parens->GetToken(0), Visitor);
     GetFields()->Iterate(Visitor);
     if (parens != nullptr && parens->Count() > 1) WalkItem(parens->GetToken(1), Visitor);
@@ -564,7 +564,8 @@ void TInsertSqlStatement::MarkLineBreaks() {
   const bool newLine = opt.InsertColumnsInNewLine != 0;
   if (WithClause != nullptr && WithClause->EndToken() != nullptr)
     WithClause->EndToken()->SetLineBreakAfter(1);
-  TLzKeywordTokens* parens = TargetTable != nullptr ? TargetTable->KeywordTokens() : nullptr;
+  const TLzKeywordView parens =
+      TargetTable != nullptr ? TargetTable->KeywordTokens() : TLzKeywordView();
   if (parens != nullptr && parens->Count() > 0) {
     TSourceToken* open = parens->GetToken(0);
     open->SetLineBreakBefore(1);

@@ -36,14 +36,38 @@ TLzCustomExpression* TLzCustomExpression::ParentExpression() const {
 }
 
 TLzCustomExpression::~TLzCustomExpression() {
-  if (FRare == nullptr) return;
-  delete FRare->State;
+  TRareParts* rare = RareIfMade();
+  if (rare == nullptr) return;
+  delete rare->State;
   // Parts made in an arena go with its blocks.
-  if (Arena() == nullptr) delete FRare;
+  if (Arena() != nullptr) return;
+  if (FHasOperatorTail) {
+    delete rare;
+  } else {
+    delete RareInExtra();
+  }
 }
 
 TLzCustomExpression::TRareParts& TLzCustomExpression::Rare() {
-  return MakeNodePart(Arena(), FRare);
+  if (FHasOperatorTail) return MakeNodePart(Arena(), OperatorTail()->Rare);
+  return MakeRareInExtra();
+}
+
+TLzCustomExpression::TRareInExtra& TLzCustomExpression::MakeRareInExtra() {
+  if (FRareInExtra) return *RareInExtra();
+  TLzNodeArena* arena = Arena();
+  auto* made = arena != nullptr ? ::new (arena->AllocateBytes(sizeof(TRareInExtra),
+                                                              alignof(TRareInExtra))) TRareInExtra()
+                                : new TRareInExtra();
+  try {
+    // Makes the formatting part, which has the node's destructor run.
+    SetClassPart(made);
+  } catch (...) {
+    if (arena == nullptr) delete made;
+    throw;
+  }
+  FRareInExtra = true;
+  return *made;
 }
 
 TLzCustomExpression::TState& TLzCustomExpression::State() {
@@ -57,7 +81,8 @@ TLzCustomExpression::TState& TLzCustomExpression::State() {
 }
 
 TZelkorSqlParser* TLzCustomExpression::GetReparseParser() const {
-  return FRare != nullptr && FRare->State != nullptr ? FRare->State->ReparseParser.get() : nullptr;
+  const TRareParts* rare = RareIfMade();
+  return rare != nullptr && rare->State != nullptr ? rare->State->ReparseParser.get() : nullptr;
 }
 
 void TLzCustomExpression::KeepReparseParser(TReparseParserPtr Parser) {
@@ -114,7 +139,7 @@ WideStringView TokenTextOf(const TSourceToken* Token) {
 }
 
 WideStringView KeywordText(const TLz_Node* Node, int32_t Index) {
-  const TLzKeywordTokens* kw = Node->KeywordTokens();
+  const TLzKeywordView kw = Node->KeywordTokens();
   if (kw == nullptr || Index < 0 || Index >= kw->Count()) return {};
   return TokenTextOf(kw->GetToken(Index));
 }

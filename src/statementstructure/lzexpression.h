@@ -148,9 +148,12 @@ class TLzCustomExpression : public TLz_Node {
   bool FTextRemoved : 1 = false;
   bool FHasOperatorTail : 1 = false;  // see NewWithOperator
   bool FAnalysed : 1 = false;         // see ParentExpression
+  // The rare part of an expression without an operator tail was made (and
+  // hangs from the extra part).
+  bool FRareInExtra : 1 = false;
   // Given a value, so that a new expression's flags take a store, not a
   // read of the byte and a store.
-  uint8_t FSpareBits : 5 = 0;
+  uint8_t FSpareBits : 4 = 0;
 
  public:
   TLz_Node* LeftOperand = nullptr;
@@ -163,31 +166,31 @@ class TLzCustomExpression : public TLz_Node {
 
   // Whether it may hold an operator, a quantifier or a right operand: the
   // wrapper of a name or a constant holds none and has no room for them.
-  bool HasOperatorParts() const { return FHasOperatorTail || FRare != nullptr; }
+  bool HasOperatorParts() const { return FHasOperatorTail || FRareInExtra; }
   // The operator and the right operand: most expressions (the names and
   // constants every operand is wrapped in) have neither. One made with room
   // for them (NewWithOperator) keeps them right after itself, any other in
   // its rare part.
   TSourceToken* OperatorToken() const {
     if (FHasOperatorTail) return OperatorTail()->OperatorToken;
-    return FRare ? FRare->OperatorToken : nullptr;
+    return FRareInExtra ? RareInExtra()->OperatorToken : nullptr;
   }
   void SetOperatorToken(TSourceToken* Token) {
     if (FHasOperatorTail) {
       OperatorTail()->OperatorToken = Token;
-    } else {
-      SetNodePartField(Arena(), FRare, &TRareParts::OperatorToken, Token);
+    } else if (Token != nullptr || FRareInExtra) {
+      MakeRareInExtra().OperatorToken = Token;
     }
   }
   TLz_Node* RightOperand() const {
     if (FHasOperatorTail) return OperatorTail()->RightOperand;
-    return FRare ? FRare->RightOperand : nullptr;
+    return FRareInExtra ? RareInExtra()->RightOperand : nullptr;
   }
   void SetRightOperand(TLz_Node* Node) {
     if (FHasOperatorTail) {
       OperatorTail()->RightOperand = Node;
-    } else {
-      SetNodePartField(Arena(), FRare, &TRareParts::RightOperand, Node);
+    } else if (Node != nullptr || FRareInExtra) {
+      MakeRareInExtra().RightOperand = Node;
     }
   }
   // An expression made in Arena, with room for an operator and a right
@@ -213,22 +216,20 @@ class TLzCustomExpression : public TLz_Node {
   // operators) have none, so they are held apart, made on first write.
   // The second word of a two-word operator (SETS of GROUPING SETS, BY of
   // DETERMINED BY).
-  TSourceToken* SecondOperatorToken() const { return FRare ? FRare->SecondOperatorToken : nullptr; }
+  TSourceToken* SecondOperatorToken() const { return RareToken(&TRareParts::SecondOperatorToken); }
   void SetSecondOperatorToken(TSourceToken* Token) {
-    SetNodePartField(Arena(), FRare, &TRareParts::SecondOperatorToken, Token);
+    SetRareToken(&TRareParts::SecondOperatorToken, Token);
   }
   // ALL, ANY or SOME (QuantifierKind).
-  TSourceToken* QuantifierToken() const { return FRare ? FRare->QuantifierToken : nullptr; }
+  TSourceToken* QuantifierToken() const { return RareToken(&TRareParts::QuantifierToken); }
   void SetQuantifierToken(TSourceToken* Token) {
-    SetNodePartField(Arena(), FRare, &TRareParts::QuantifierToken, Token);
+    SetRareToken(&TRareParts::QuantifierToken, Token);
   }
-  TSourceToken* LeftParenToken() const { return FRare ? FRare->LeftParenToken : nullptr; }
-  void SetLeftParenToken(TSourceToken* Token) {
-    SetNodePartField(Arena(), FRare, &TRareParts::LeftParenToken, Token);
-  }
-  TSourceToken* RightParenToken() const { return FRare ? FRare->RightParenToken : nullptr; }
+  TSourceToken* LeftParenToken() const { return RareToken(&TRareParts::LeftParenToken); }
+  void SetLeftParenToken(TSourceToken* Token) { SetRareToken(&TRareParts::LeftParenToken, Token); }
+  TSourceToken* RightParenToken() const { return RareToken(&TRareParts::RightParenToken); }
   void SetRightParenToken(TSourceToken* Token) {
-    SetNodePartField(Arena(), FRare, &TRareParts::RightParenToken, Token);
+    SetRareToken(&TRareParts::RightParenToken, Token);
   }
 
   struct TState;
@@ -240,21 +241,45 @@ class TLzCustomExpression : public TLz_Node {
  private:
   // The rare tokens, and the state below once made: in the node's arena
   // when it has one (the state, on the heap, is freed by the destructor,
-  // which then runs), else on the heap.
+  // which then runs), else on the heap. An expression with an operator
+  // tail keeps the part's pointer there; any other (the wrappers, nearly
+  // all of which never have one) in its formatting part (ClassPart).
   struct TRareParts {
-    // Of an expression made without room for them.
-    TSourceToken* OperatorToken = nullptr;
-    TLz_Node* RightOperand = nullptr;
     TSourceToken* SecondOperatorToken = nullptr;
     TSourceToken* QuantifierToken = nullptr;
     TSourceToken* LeftParenToken = nullptr;
     TSourceToken* RightParenToken = nullptr;
     TState* State = nullptr;  // owned
   };
+  // The part of an expression made without room for an operator: that too.
+  struct TRareInExtra : TRareParts {
+    TSourceToken* OperatorToken = nullptr;
+    TLz_Node* RightOperand = nullptr;
+  };
   TRareParts& Rare();
+  TRareInExtra& MakeRareInExtra();
+  TRareInExtra* RareInExtra() const { return static_cast<TRareInExtra*>(ClassPart()); }
+  // Nil while none was made.
+  TRareParts* RareIfMade() const {
+    if (FHasOperatorTail) return OperatorTail()->Rare;
+    return FRareInExtra ? RareInExtra() : nullptr;
+  }
+  TSourceToken* RareToken(TSourceToken* TRareParts::*Field) const {
+    const TRareParts* rare = RareIfMade();
+    return rare != nullptr ? rare->*Field : nullptr;
+  }
+  // A nil token makes no rare part.
+  void SetRareToken(TSourceToken* TRareParts::*Field, TSourceToken* Token) {
+    if (Token != nullptr) {
+      Rare().*Field = Token;
+    } else if (TRareParts* rare = RareIfMade()) {
+      rare->*Field = nullptr;
+    }
+  }
   struct TOperatorTail {
     TSourceToken* OperatorToken = nullptr;
     TLz_Node* RightOperand = nullptr;
+    TRareParts* Rare = nullptr;
   };
   // Only an object of this very class made by NewWithOperator has one.
   TOperatorTail* OperatorTail() const {
@@ -278,8 +303,6 @@ class TLzCustomExpression : public TLz_Node {
   // The component of a successful re-parse, which owns the operands taken
   // from it: kept in the state, as few expressions are ever re-parsed.
   void KeepReparseParser(TReparseParserPtr Parser);
-
-  TRareParts* FRare = nullptr;
 };
 
 // The plain expression (not a CASE) behind a node, or nil.

@@ -501,7 +501,7 @@ namespace {
     field->SetSeparatorToken(Item->SeparatorToken());
     if (auto* target = NodeCast<TLz_ResTarget>(Item)) {
       value = target->Value;
-      if (target->AliasFlag) {
+      if (target->AliasFlag()) {
         field->AliasClause = NodeCast<TLz_AliasClause>(target->AliasClause);
         field->SetAliasWithAs(true);
       }

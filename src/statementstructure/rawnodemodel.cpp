@@ -167,7 +167,7 @@ void TLz_TableValueConstructor::BuildRowFieldLists(TCustomSqlStatement* Statemen
         auto* field = new TLzField(this);
         field->SourceNode = item;
         field->SetSeparatorToken(item->SeparatorToken());
-        if (item->AliasFlag) field->SetAliasWithAs(true);
+        if (item->AliasFlag()) field->SetAliasWithAs(true);
         BuildFieldFromSelectItem(Statement, item->Value, field);
         fields->Add(field);
       }

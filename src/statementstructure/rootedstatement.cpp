@@ -127,9 +127,9 @@ namespace {
 
 // The tokens a node kept as its own words, trivia included (a statement a
 // grammar keeps as its tokens walks none of them).
-TLzKeywordTokens* KeptTokens(TLz_Node* Node) {
-  TLzKeywordTokens* kept = Node->KeywordTokens();
-  return kept != nullptr && kept->Count() > 0 ? kept : nullptr;
+TLzKeywordView KeptTokens(TLz_Node* Node) {
+  const TLzKeywordView kept = Node->KeywordTokens();
+  return kept != nullptr && kept->Count() > 0 ? kept : TLzKeywordView();
 }
 
 bool WalksNoToken(TLz_Node* Node) { return Node->StartToken() == nullptr; }
@@ -140,7 +140,7 @@ WideString TSourceTextStatement::Text(bool Pretty) {
   if (ParseTreeRoot == nullptr) return WideString();
   WideString text = expr_detail::SourceText(ParseTreeRoot);
   if (text.empty()) {
-    if (TLzKeywordTokens* kept = KeptTokens(ParseTreeRoot)) {
+    if (const TLzKeywordView kept = KeptTokens(ParseTreeRoot)) {
       // Up to the last word: the blanks after it are the script's.
       int32_t last = kept->Count() - 1;
       while (last > 0 && !kept->At(last)->IsSolid()) --last;
@@ -174,7 +174,7 @@ void TSourceTextStatement::Iterate(TLzVisitorAbs* Visitor) {
   }
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    TLzKeywordTokens* kept = KeptTokens(ParseTreeRoot);
+    const TLzKeywordView kept = KeptTokens(ParseTreeRoot);
     if (kept != nullptr && WalksNoToken(ParseTreeRoot)) {
       for (int32_t i = 0; i < kept->Count(); ++i) kept->At(i)->Iterate(Visitor);
     } else {

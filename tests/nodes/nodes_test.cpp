@@ -724,7 +724,8 @@ TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
        {static_cast<TLz_Node*>(arena.Make<TLz_List>()), static_cast<TLz_Node*>(&own)}) {
     SCOPED_TRACE(node->InPool() ? "arena" : "heap");
     TLzKeywordTokensRef k = node->GetKeywordTokens();
-    EXPECT_EQ(static_cast<TLzKeywordTokens*>(k), node->KeywordTokens());
+    ASSERT_NE(node->KeywordTokens(), nullptr);
+    EXPECT_EQ(node->KeywordTokens()->Count(), 0);
     EXPECT_EQ(k->GetToken(0), nullptr);  // nothing was ever added
     k->Add(s[2]);
     k->Insert(0, s[0]);
@@ -740,30 +741,41 @@ TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
   }
 }
 
-// A plain class whose constructor gives it a keyword, before the node knows
+// A plain class whose constructor gives it keywords, before the node knows
 // the arena it is made in.
 class WordedAtBirthProbe : public TLz_Node {
   LZ_CLASS(WordedAtBirthProbe)
   LZ_ARENA_PLAIN(WordedAtBirthProbe)
  public:
-  explicit WordedAtBirthProbe(TSourceToken* Word) : TLz_Node(nullptr) { AddKeywordToken(Word); }
+  WordedAtBirthProbe(TSourceToken* Word, TSourceToken* Second) : TLz_Node(nullptr) {
+    AddKeywordToken(Word);
+    if (Second != nullptr) AddKeywordToken(Second);
+  }
 };
 
-// Keywords a node was given before it was in its arena are on the heap: they
-// grow there, not in the arena, and go with the node (LeakSanitizer checks).
-TEST_F(NodeTest, KeywordsGivenBeforeTheArenaGrowOnTheHeap) {
+// Keywords a node was given before it was in its arena: one is kept in the
+// node and the node holds nothing outside the arena; two made their part on
+// the heap, which they grow in, not the arena, and which goes with the node
+// (LeakSanitizer checks). Either way they keep their order.
+TEST_F(NodeTest, KeywordsGivenBeforeTheArena) {
   MiniScript s{u"group by x"};
-  TLzNodeArena arena;
-  auto* node = arena.Make<WordedAtBirthProbe>(s[0]);
-  EXPECT_EQ(arena.DestroyCount(), 1);
-  const size_t used = arena.Used();
-  for (int i = 0; i < 20; ++i) node->GetKeywordTokens()->Add(s[2]);
-  node->GetKeywordTokens()->Insert(1, s[4]);
-  EXPECT_EQ(arena.Used(), used);
-  ASSERT_EQ(node->KeywordTokens()->Count(), 22);
-  EXPECT_EQ(node->KeywordTokens()->At(0), s[0]);
-  EXPECT_EQ(node->KeywordTokens()->At(1), s[4]);
-  EXPECT_EQ(node->KeywordTokens()->At(21), s[2]);
+  for (const bool two : {false, true}) {
+    SCOPED_TRACE(two ? "two words" : "one word");
+    TLzNodeArena arena;
+    auto* node = arena.Make<WordedAtBirthProbe>(s[0], two ? s[0] : nullptr);
+    EXPECT_EQ(arena.DestroyCount(), two ? 1 : 0);
+    const size_t used = arena.Used();
+    for (int i = 0; i < 20; ++i) node->GetKeywordTokens()->Add(s[2]);
+    node->GetKeywordTokens()->Insert(1, s[4]);
+    if (two) {
+      EXPECT_EQ(arena.Used(), used);
+    }
+    const int32_t count = two ? 23 : 22;
+    ASSERT_EQ(node->KeywordTokens()->Count(), count);
+    EXPECT_EQ(node->KeywordTokens()->At(0), s[0]);
+    EXPECT_EQ(node->KeywordTokens()->At(1), s[4]);
+    EXPECT_EQ(node->KeywordTokens()->At(count - 1), s[2]);
+  }
 }
 
 // A grammar action adds a node's keywords one by one, whether the node has
@@ -772,12 +784,17 @@ TEST_F(NodeTest, KeywordsGivenBeforeTheArenaGrowOnTheHeap) {
 TEST_F(NodeTest, AddedKeywordsKeepTheSeparatorAndTheirOrder) {
   MiniScript s{u"group by x , y"};
   TSourceToken* comma = s[s.Find(u",")];
+  // The separator is given before the keywords, or after the first one
+  // or two of them (a node keeps one keyword, or its separator alone, in
+  // place of its keyword part).
   const struct {
     const char* start;
     bool separator;
     int32_t keywordsBefore;
-  } cases[] = {{"nothing", false, 0}, {"separator", true, 0}, {"keywords", false, 1},
-               {"both", true, 2}};
+    bool separatorAfter = false;
+  } cases[] = {{"nothing", false, 0},      {"separator", true, 0},
+               {"keywords", false, 1},     {"both", true, 2},
+               {"one keyword", false, 0, true}, {"two keywords", false, 1, true}};
   for (const auto& c : cases) {
     TLzNodeArena arena;
     TLz_List own(nullptr);
@@ -793,8 +810,12 @@ TEST_F(NodeTest, AddedKeywordsKeepTheSeparatorAndTheirOrder) {
       for (TSourceToken* t : {s[2], s[4]}) {
         node->AddKeywordToken(t);
         expected.push_back(t);
+        if (c.separatorAfter && node->SeparatorToken() == nullptr) {
+          node->SetSeparatorToken(comma);
+          EXPECT_EQ(node->KeywordTokens()->Count(), static_cast<int32_t>(expected.size()));
+        }
       }
-      EXPECT_EQ(node->SeparatorToken(), c.separator ? comma : nullptr);
+      EXPECT_EQ(node->SeparatorToken(), c.separator || c.separatorAfter ? comma : nullptr);
       ASSERT_NE(node->KeywordTokens(), nullptr);
       ASSERT_EQ(node->KeywordTokens()->Count(), static_cast<int32_t>(expected.size()));
       for (size_t i = 0; i < expected.size(); ++i) {

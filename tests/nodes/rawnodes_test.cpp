@@ -253,7 +253,7 @@ TEST(RawSelect, ParenthesesOfNestedQueriesSurroundTheSelectKeyword) {
   EXPECT_EQ(s->OuterParenCount, 1);
   EXPECT_EQ(s->InnerParenCount, 1);
 
-  const TLzKeywordTokens* k = s->KeywordTokens();
+  const TLzKeywordView k = s->KeywordTokens();
   ASSERT_EQ(k->Count(), 5);
   EXPECT_EQ(k->GetToken(0), t.T(u"(", 0));
   EXPECT_EQ(k->GetToken(1), t.T(u"(", 1));

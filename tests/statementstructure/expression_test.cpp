@@ -101,7 +101,7 @@ TEST(ExpressionParts, OperatorWithAndWithoutRoom) {
   TLzNodeArena arena;
   TLzCustomExpression* roomy = TLzCustomExpression::NewWithOperator(arena);
   TLzCustomExpression* plain = arena.Make<TLzCustomExpression>(nullptr);
-  EXPECT_EQ(arena.NodeBytes(), 2 * sizeof(TLzCustomExpression) + 2 * sizeof(void*));
+  EXPECT_EQ(arena.NodeBytes(), 2 * sizeof(TLzCustomExpression) + 3 * sizeof(void*));
   TLzCustomExpression own(nullptr);
   TSourceToken* plus = t.Op(u"+");
   for (TLzCustomExpression* e : {roomy, plain, &own}) {

@@ -472,7 +472,7 @@ TLzCustomExpression* DefaultValue(P_* P, TSourceToken* Default) {
 }
 void KwsOf(TLz_Node* Into, TLz_Node* From) {
   if (From == nullptr || From->KeywordTokens() == nullptr) return;
-  TLzKeywordTokens* list = From->KeywordTokens();
+  const TLzKeywordView list = From->KeywordTokens();
   for (int32_t i = 0; i < list->Count(); ++i) Kw(Into, (*list)[i]);
 }
 TLz_Node* Interval(P_* P, uint16_t Kind, TSourceToken* Word, TSourceToken* Value,
@@ -1410,7 +1410,7 @@ select_list : select_item                   { $$.list = NewList($1.node, true); 
 select_item : value_expression select_alias
                 {
                   auto* r = NewNode<TLz_ResTarget>();
-                  r->Value = $1.node; r->AliasClause = $2.node; r->AliasFlag = true;
+                  r->Value = $1.node; r->AliasClause = $2.node; r->SetAliasFlag(true);
                   $$.node = r;
                 }
             | value_expression

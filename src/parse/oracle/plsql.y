@@ -683,7 +683,7 @@ TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
 }
 void KwsOf(TLz_Node* Into, TLz_Node* From) {
   if (From == nullptr || From->KeywordTokens() == nullptr) return;
-  TLzKeywordTokens* list = From->KeywordTokens();
+  const TLzKeywordView list = From->KeywordTokens();
   for (int32_t i = 0; i < list->Count(); ++i) Kw(Into, (*list)[i]);
 }
 // An interval literal: the qualifiers' holders, and every word as a keyword.
