@@ -232,6 +232,18 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
 [[gnu::always_inline]] inline TLzTokenBoundsVisitor::TOpen TLzTokenBoundsVisitor::LeafBounds(
     TLz_Node* Leaf, TLzVisitedAbs* const* Words, int32_t Count) {
   TOpen leaf{Leaf, Leaf, nullptr, nullptr};
+  // Nearly every leaf is one word of the script: its bounds without the
+  // loop's set-up.
+  if (Count == 1) [[likely]] {
+    if (auto* token = AsToken(Words[0])) {
+      Current = token;
+      if (token->OwnerList != nullptr) {
+        leaf.First = token;
+        if (token->IsSolid()) leaf.LastSolid = token;
+      }
+    }
+    return leaf;
+  }
   for (int32_t i = 0; i < Count; ++i) {
     auto* token = AsToken(Words[i]);
     if (token == nullptr) continue;
