@@ -148,9 +148,14 @@ int32_t TLzTokenBoundsVisitor::Run() {
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::CloseLast() {
-  const TOpen open = FOpen.back();
+  // The record left becomes the last closed at once, and is kept from
+  // there: a copy of it aside cost a store and a load of each field.
+  FLastClosed = FOpen.back();
   FOpen.pop_back();
-  Keep(open);
+  KeepBounds(FLastClosed);
+  if (!FOpen.empty() && FLastClosed.LastSolid != nullptr) {
+    FOpen.back().LastSolid = FLastClosed.LastSolid;
+  }
 }
 
 [[gnu::always_inline]] inline bool TLzTokenBoundsVisitor::TakesLastClosed(TLz_Node* Node) const {
