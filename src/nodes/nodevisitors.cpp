@@ -148,9 +148,14 @@ int32_t TLzTokenBoundsVisitor::Run() {
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::CloseLast() {
-  const TOpen open = FOpen.back();
+  // The record left becomes the last closed at once, and is kept from
+  // there: a copy of it aside cost a store and a load of each field.
+  FLastClosed = FOpen.back();
   FOpen.pop_back();
-  Keep(open);
+  KeepBounds(FLastClosed);
+  if (!FOpen.empty() && FLastClosed.LastSolid != nullptr) {
+    FOpen.back().LastSolid = FLastClosed.LastSolid;
+  }
 }
 
 [[gnu::always_inline]] inline bool TLzTokenBoundsVisitor::TakesLastClosed(TLz_Node* Node) const {
@@ -232,6 +237,18 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
 [[gnu::always_inline]] inline TLzTokenBoundsVisitor::TOpen TLzTokenBoundsVisitor::LeafBounds(
     TLz_Node* Leaf, TLzVisitedAbs* const* Words, int32_t Count) {
   TOpen leaf{Leaf, Leaf, nullptr, nullptr};
+  // Nearly every leaf is one word of the script: its bounds without the
+  // loop's set-up.
+  if (Count == 1) [[likely]] {
+    if (auto* token = AsToken(Words[0])) {
+      Current = token;
+      if (token->OwnerList != nullptr) {
+        leaf.First = token;
+        if (token->IsSolid()) leaf.LastSolid = token;
+      }
+    }
+    return leaf;
+  }
   for (int32_t i = 0; i < Count; ++i) {
     auto* token = AsToken(Words[i]);
     if (token == nullptr) continue;
