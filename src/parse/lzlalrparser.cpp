@@ -660,7 +660,6 @@ template <bool kPlain>
   const int32_t* const leads = index.Lead.data();
   const uint32_t* const rules = index.Rules.data();
   const TLalrTablesIndex::TEntry* const gotos = index.Gotos.data();
-  const TRuleActionFn* const ruleActions = FRuleActions;
 
   // The stacks, used from index 1 and grown with the nesting; the actions
   // reach the values through yyvs, set here and wherever the stacks grow,
@@ -687,10 +686,13 @@ template <bool kPlain>
   // The entries of the lookahead's column, while there is a lookahead.
   const TLalrTablesIndex::TEntry* column = actionView.Entries + actionView.NoColumn;
   int32_t sp = 0;
-  // Lookahead, held here: a write to the stacks could be one to it, and
-  // the loop would read it again after each. Whatever may change the
-  // member (an action, a syntax error) is followed by a read of it.
-  int32_t lookahead = -1;
+  // Lookahead, held here in the plain loop: a write to the stacks could be
+  // one to it, and the loop would read it again after each. Whatever may
+  // change the member (an action, a syntax error) is followed by a read of
+  // it. The general loop has no register to spare for it and reads the
+  // member.
+  int32_t heldLookahead = -1;
+  int32_t& lookahead = kPlain ? heldLookahead : Lookahead;
   Lookahead = -1;
   yyval = TLzYYSType{};
   yylval = TLzYYSType{};
@@ -884,7 +886,7 @@ template <bool kPlain>
           // the token shifted last until a push there copies it aside.
           assert(sp != trail.SavedAt);
           yysp = sp;
-          ruleActions[rule](*this, rule);
+          FRuleActions[rule](*this, rule);
           lookahead = Lookahead;
           assert(std::memcmp(&valueStack[sp], &yyval, sizeof yyval) == 0);
           goTo(stateStack[sp - 1]);
@@ -915,7 +917,7 @@ template <bool kPlain>
           trail.SavedAt = -1;
         }
         yysp = sp;
-        ruleActions[rule](*this, rule);
+        FRuleActions[rule](*this, rule);
         lookahead = Lookahead;
         sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));
         goTo(stateStack[sp]);
