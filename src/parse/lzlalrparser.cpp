@@ -112,8 +112,17 @@ TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord>
   // step: it may pass over no state.
   FIndex = &TablesIndex(Tables, !Rules.ClearNodeAndTokenBeforeAction,
                         Rules.RulesWithoutActionPassTopUp);
+  if (!Tables.RuleActions.empty()) {
+    assert(Tables.RuleActions.size() == static_cast<size_t>(Tables.RuleCount) + 1);
+    FRuleActions = Tables.RuleActions.data();
+  } else {
+    FOwnRuleActions.assign(static_cast<size_t>(Tables.RuleCount) + 1,
+                           [](TLzLalrParser& Parser, int32_t Rule) { Parser.RuleAction(Rule); });
+    FRuleActions = FOwnRuleActions.data();
+  }
 }
 
+template <bool kCodeZeroIsEnd>
 inline int32_t TLzLalrParser::NextCode(bool SkipTrivia, bool BindVariablesAsNames) {
   // The run's step first: a cursor is only ever taken on a list, and one
   // taken on another list than the one in hand (or on none) fails there.
@@ -123,14 +132,14 @@ inline int32_t TLzLalrParser::NextCode(bool SkipTrivia, bool BindVariablesAsName
     token = FetchNextToken(SkipTrivia);
     if (token == nullptr) return 0;
   }
-  if (token->TokenCode == 0) return 0;
+  if (kCodeZeroIsEnd && token->TokenCode == 0) return 0;
   if (BindVariablesAsNames && token->TokenCode == kTcBindVar) token->TokenCode = kTcIdentifier;
   yylval.token = token;
   return token->TokenCode;
 }
 
 int32_t TLzLalrParser::yylex(bool SkipTrivia) {
-  return NextCode(SkipTrivia, FRules.BindVariablesAsNames);
+  return NextCode<true>(SkipTrivia, FRules.BindVariablesAsNames);
 }
 
 bool TLzLalrParser::FindAction(int32_t State, int32_t Symbol, int32_t& Action) const {
@@ -677,6 +686,13 @@ template <bool kPlain>
   // The entries of the lookahead's column, while there is a lookahead.
   const TLalrTablesIndex::TEntry* column = actionView.Entries + actionView.NoColumn;
   int32_t sp = 0;
+  // Lookahead, held here in the plain loop: a write to the stacks could be
+  // one to it, and the loop would read it again after each. Whatever may
+  // change the member (an action, a syntax error) is followed by a read of
+  // it. The general loop has no register to spare for it and reads the
+  // member.
+  int32_t heldLookahead = -1;
+  int32_t& lookahead = kPlain ? heldLookahead : Lookahead;
   Lookahead = -1;
   yyval = TLzYYSType{};
   yylval = TLzYYSType{};
@@ -695,7 +711,8 @@ template <bool kPlain>
   const auto readLookahead = [&]() -> bool {
     int32_t code = 0;
     do {
-      code = NextCode(true, bindAsNames);
+      // A token of code 0 is let through: the end's own test below takes it.
+      code = NextCode<false>(true, bindAsNames);
     } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
              code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
     if (code <= 0) [[unlikely]] {
@@ -703,10 +720,11 @@ template <bool kPlain>
       yylval.token = EndToken();
     }
     Lookahead = code;
+    lookahead = code;
     CurrentToken = yylval.token;
     // Read from the rules here rather than held through the loop: the
     // loop's own variables keep their registers.
-    return Lookahead != FRules.StopCode || stopCodeIsError;
+    return code != FRules.StopCode || stopCodeIsError;
   };
 
   // Each turn of the outer loop pushes the state and yyval; the inner loop
@@ -738,17 +756,17 @@ template <bool kPlain>
       int32_t action = lead;
       uint32_t next = 0;
       if (lead >= 0) {
-        if (Lookahead < 0) {
+        if (lookahead < 0) {
           if (!readLookahead()) return Fail(u"yyparse aborted");
-          column = actionView.ColumnOf(Lookahead);
+          column = actionView.ColumnOf(lookahead);
         }
         int32_t onSemicolon = 0;
         TLalrTablesIndex::TEntry entry;
-        if (closeStatements && ClosesStatementBefore(Lookahead) &&
+        if (closeStatements && ClosesStatementBefore(lookahead) &&
             FindAction(state, ';', onSemicolon) && onSemicolon < 0) {
           action = onSemicolon;  // the lookahead stays for the next state
           next = TLalrTablesIndex::NextOf(leads, rules, action);
-        } else if (!(stopCodeIsError && Lookahead == FRules.StopCode) &&
+        } else if (!(stopCodeIsError && lookahead == FRules.StopCode) &&
                    ActionIn(column, lead, entry)) [[likely]] {
           action = entry.Value;
           next = entry.Next;
@@ -760,7 +778,8 @@ template <bool kPlain>
           // The hook may have set it; the next action's own is what counts.
           ActionFlag = 0;
           // The hook's retry may give the lookahead back changed.
-          if (Lookahead >= 0) column = actionView.ColumnOf(Lookahead);
+          lookahead = Lookahead;
+          if (lookahead >= 0) column = actionView.ColumnOf(lookahead);
           state = step.State;
           sp = step.Top;
           if (step.Next == TErrorStep::Finish) return step.Action;
@@ -789,15 +808,16 @@ template <bool kPlain>
           // The rule last: the token's type alone settles most shifts.
           if (TSourceToken* const token = yylval.token;
               token->TokenType == ttIdentifier && token->TokenCode != kTcIdentifier &&
-              typeShiftedKeywords && Lookahead != kTcError) [[unlikely]] {
+              typeShiftedKeywords && lookahead != kTcError) [[unlikely]] {
             token->TokenType = ttKeyword;
             LastShiftTypedKeyword = token;
           }
-          if (yaccRecovery && ErrorFlag > 0 && Lookahead != kTcError) {
+          if (yaccRecovery && ErrorFlag > 0 && lookahead != kTcError) {
             StmtStartIndex = TokenIndex - 1;
             --ErrorFlag;
           }
           Lookahead = -1;
+          lookahead = -1;
           if constexpr (!kPlain) {
             trail.ReportErrors = true;
             trail.RecoveredAtEnd = false;
@@ -829,7 +849,7 @@ template <bool kPlain>
           // every token.
           if (lead >= 0) {
             if (!readLookahead()) return Fail(u"yyparse aborted");
-            column = actionView.ColumnOf(Lookahead);
+            column = actionView.ColumnOf(lookahead);
             __builtin_prefetch(column + lead);
           }
           stateStack[sp] = state;
@@ -866,7 +886,8 @@ template <bool kPlain>
           // the token shifted last until a push there copies it aside.
           assert(sp != trail.SavedAt);
           yysp = sp;
-          RuleAction(rule);
+          FRuleActions[rule](*this, rule);
+          lookahead = Lookahead;
           assert(std::memcmp(&valueStack[sp], &yyval, sizeof yyval) == 0);
           goTo(stateStack[sp - 1]);
           stateStack[sp] = state;
@@ -896,7 +917,8 @@ template <bool kPlain>
           trail.SavedAt = -1;
         }
         yysp = sp;
-        RuleAction(rule);
+        FRuleActions[rule](*this, rule);
+        lookahead = Lookahead;
         sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));
         goTo(stateStack[sp]);
         if (ActionFlag != 0) [[unlikely]] {

@@ -206,7 +206,10 @@ class TLzLalrParser : public TLzCustomParser {
   // The end-of-input token: appended to a list that owns its tokens, else
   // the parser's own, standing one past the list.
   TSourceToken* EndToken();
-  // yylex, with the rule it reads given.
+  // yylex, with the rule it reads given. Without kCodeZeroIsEnd a token of
+  // code 0 is given as it is (with its token in yylval): the caller's own
+  // test of the end takes it.
+  template <bool kCodeZeroIsEnd>
   int32_t NextCode(bool SkipTrivia, bool BindVariablesAsNames);
   // The parse loop, compiled once for the plain rules and once for any.
   template <bool kPlain>
@@ -243,6 +246,10 @@ class TLzLalrParser : public TLzCustomParser {
   // made at the first error report.
   const TLalrTablesIndex* FIndex = nullptr;
   mutable const std::vector<int16_t>* FFirstNames = nullptr;
+  // The action of each rule, as the loop calls it: the tables' own, or
+  // entries that lead to RuleAction when the tables bring none.
+  const TRuleActionFn* FRuleActions = nullptr;
+  std::vector<TRuleActionFn> FOwnRuleActions;
   std::unique_ptr<TSourceToken> FEndToken;
 };
 

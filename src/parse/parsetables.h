@@ -8,10 +8,36 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "parse/lalrindex.h"
 
 namespace lz {
+
+class TLzLalrParser;
+
+// A rule's action as the parse loop calls it: a plain call through the
+// tables, neither a virtual call nor a switch on the rule at every
+// reduction. The rule is passed for a parser whose tables bring no
+// actions, whose entries all lead to its RuleAction.
+using TRuleActionFn = void (*)(TLzLalrParser& Parser, int32_t Rule);
+
+// The entry of a rule without an action of its own.
+inline void NoRuleAction(TLzLalrParser& /*Parser*/, int32_t /*Rule*/) {}
+
+// The entry of rule Rule for a parser of class TParser (a TLzLalrParser):
+// its RuleActionOf<Rule>, reached by one jump. None for a class the loop
+// does not run.
+template <class TParser, int32_t Rule>
+constexpr TRuleActionFn RuleActionFnOf() {
+  if constexpr (std::is_base_of_v<TLzLalrParser, TParser>) {
+    return [](TLzLalrParser& Parser, int32_t) {
+      static_cast<TParser&>(Parser).template RuleActionOf<Rule>();
+    };
+  } else {
+    return nullptr;
+  }
+}
 
 // Action > 0: shift and go to that state; < 0: reduce by rule -Action;
 // 0: accept. A state's entries are ordered: shifts by ascending symbol, then
@@ -63,6 +89,10 @@ struct TParseTables {
   std::span<const TParseRule> Rules;  // Rules[r - 1] is rule r
   // The index the generator built beside the tables, if any.
   TPrebuiltLalrIndex Prebuilt = {};
+  // By rule (entry 0 unused): the generated actions of the grammar's class,
+  // RuleCount + 1 entries; empty when the tables bring none, and the loop
+  // then calls the parser's RuleAction.
+  std::span<const TRuleActionFn> RuleActions = {};
 };
 
 }  // namespace lz

@@ -367,6 +367,50 @@ TEST_F(LalrDriverTest, ClearedValueBeforeAnAction) {
   }
 }
 
+// The loop calls the actions the tables list; tables that list none lead
+// every action to the parser's RuleAction, which then sees each reduction
+// that runs one, in both loops.
+template <bool kTableActions>
+class TRuleActionCounter : public TDriverTestParser {
+ public:
+  explicit TRuleActionCounter(const TLalrLoopRules& Rules)
+      : TDriverTestParser(kTableActions ? DriverTestParseTables() : WithoutActions(), Rules) {}
+  void RuleAction(int32_t yyrule) override {
+    ++calls;
+    TDriverTestParser::RuleAction(yyrule);
+  }
+  int32_t calls = 0;
+
+ private:
+  static const TParseTables& WithoutActions() {
+    static const TParseTables tables = [] {
+      TParseTables t = DriverTestParseTables();
+      t.RuleActions = {};
+      return t;
+    }();
+    return tables;
+  }
+};
+
+TEST_F(LalrDriverTest, ActionsThroughTheTablesOrRuleAction) {
+  TLalrLoopRules general = Plain();
+  general.ClearNodeAndTokenBeforeAction = true;
+  ASSERT_FALSE(DriverTestParseTables().RuleActions.empty());
+  for (const TLalrLoopRules& rules : {Plain(), general}) {
+    SCOPED_TRACE(rules.Plain());
+    const char16_t* text = u"SELECT a, b + 1 FROM t WHERE NOT (a OR b)";
+    TParse<TRuleActionCounter<true>> listed(text, rules);
+    TParse<TRuleActionCounter<false>> virtualOnly(text, rules);
+    ASSERT_EQ(listed.Run(), 0);
+    ASSERT_EQ(virtualOnly.Run(), 0);
+    EXPECT_EQ(listed.parser.calls, 0);
+    EXPECT_GT(virtualOnly.parser.calls, 0);
+    ASSERT_NE(listed.parser.RootNode, nullptr);
+    ASSERT_NE(virtualOnly.parser.RootNode, nullptr);
+    EXPECT_EQ(listed.parser.RootNode->NodeKind, virtualOnly.parser.RootNode->NodeKind);
+  }
+}
+
 // A token that starts a statement closes the one before it, as a ";" would.
 TEST_F(LalrDriverTest, AStatementClosedBeforeItsNextToken) {
   TLalrLoopRules rules = Plain();

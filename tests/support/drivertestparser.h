@@ -23,7 +23,11 @@ class TDriverTestParser : public TLzLalrParser {
   explicit TDriverTestParser(TLzComponent* AOwner = nullptr)
       : TDriverTestParser(TLzParserOracleSql::OracleLoopRules(), AOwner) {}
   explicit TDriverTestParser(const TLalrLoopRules& Rules, TLzComponent* AOwner = nullptr)
-      : TLzLalrParser(DriverTestParseTables(), TLzParserOracleSql::TokenNames(), Rules, AOwner) {
+      : TDriverTestParser(DriverTestParseTables(), Rules, AOwner) {}
+  // Over a copy of the grammar's tables (which must stay for the run).
+  TDriverTestParser(const TParseTables& Tables, const TLalrLoopRules& Rules,
+                    TLzComponent* AOwner = nullptr)
+      : TLzLalrParser(Tables, TLzParserOracleSql::TokenNames(), Rules, AOwner) {
     GrammarCode = 1;
     Vendor = DbVOracle;
   }

@@ -284,28 +284,7 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
     return "{" + std::to_string(r.Length) + ", " + std::to_string(r.LhsSymbol) + step + "}";
   });
   WriteIndex(t, index);
-  t << "\n}  // namespace\n\n";
-  t << "const ::lz::TParseTables& " << name << "() {\n";
-  t << "  static constexpr ::lz::TParseTables kTables{\n";
-  t << "      " << static_cast<long>(tb.StateCount) << ",\n";
-  t << "      " << static_cast<long>(tb.RuleCount) << ",\n";
-  t << "      " << Span("::lz::TParseAction", "kActions", tb.Actions.size()) << ",\n";
-  t << "      kActionLow,\n      kActionHigh,\n";
-  t << "      " << Span("::lz::TParseGoto", "kGotos", tb.Gotos.size()) << ",\n";
-  t << "      kGotoLow,\n      kGotoHigh,\n      kDefaultAction,\n";
-  t << "      " << Span("::lz::TParseRule", "kRules", tb.Rules.size()) << ",\n";
-  t << "      ::lz::TPrebuiltLalrIndex{&kIndex, " << (opt.ClearBeforeAction ? "false" : "true")
-    << ", " << (opt.PassTopUp ? "true" : "false") << "}};\n";
-  t << "  return kTables;\n}\n";
-  if (!g.TokenNames.empty()) {
-    t << "\nstd::span<const ::lz::TRWord> " << TokenNamesName(gen, opt) << "() {\n";
-    t << "  static const ::lz::TRWord kNames[] = {\n";
-    for (const TGrammar::TTokenName& n : g.TokenNames) {
-      t << "      {u" << n.Text << ", " << static_cast<long>(n.Code) << "},\n";
-    }
-    t << "  };\n  return kNames;\n}\n";
-  }
-  t << "\n}  // namespace " << g.Namespace << "\n";
+  t << "\n}  // namespace\n\n}  // namespace " << g.Namespace << "\n";
 
   if (!g.ClassName.empty()) {
     // $$ is yyval, $n is yyvs[yysp - length + n]: members of the class.
@@ -345,6 +324,47 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
     }
     t << "}\n";
   }
+  // The tables come after the actions: the table of actions names each
+  // one, which must be defined before it is named.
+  const bool actionTable = actions && !g.ClassName.empty();
+  t << "\nnamespace " << g.Namespace << " {\n";
+  if (actionTable) {
+    t << "\nnamespace {\n\n";
+    t << "constexpr ::lz::TRuleActionFn kRuleActions[] = {\n    ::lz::NoRuleAction,\n";
+    for (size_t r = 1; r < g.Rules.size(); ++r) {
+      if (g.Rules[r].HasAction) {
+        t << "    ::lz::RuleActionFnOf<" << g.ClassName << ", " << static_cast<long>(r) << ">(),\n";
+      } else {
+        t << "    ::lz::NoRuleAction,\n";
+      }
+    }
+    t << "};\n\n}  // namespace\n";
+  }
+  t << "\n";
+  t << "const ::lz::TParseTables& " << name << "() {\n";
+  t << "  static constexpr ::lz::TParseTables kTables{\n";
+  t << "      " << static_cast<long>(tb.StateCount) << ",\n";
+  t << "      " << static_cast<long>(tb.RuleCount) << ",\n";
+  t << "      " << Span("::lz::TParseAction", "kActions", tb.Actions.size()) << ",\n";
+  t << "      kActionLow,\n      kActionHigh,\n";
+  t << "      " << Span("::lz::TParseGoto", "kGotos", tb.Gotos.size()) << ",\n";
+  t << "      kGotoLow,\n      kGotoHigh,\n      kDefaultAction,\n";
+  t << "      " << Span("::lz::TParseRule", "kRules", tb.Rules.size()) << ",\n";
+  t << "      ::lz::TPrebuiltLalrIndex{&kIndex, " << (opt.ClearBeforeAction ? "false" : "true")
+    << ", " << (opt.PassTopUp ? "true" : "false") << "}";
+  if (actionTable) t << ",\n      kRuleActions";
+  t << "};\n";
+  t << "  return kTables;\n}\n";
+  if (!g.TokenNames.empty()) {
+    t << "\nstd::span<const ::lz::TRWord> " << TokenNamesName(gen, opt) << "() {\n";
+    t << "  static const ::lz::TRWord kNames[] = {\n";
+    for (const TGrammar::TTokenName& n : g.TokenNames) {
+      t << "      {u" << n.Text << ", " << static_cast<long>(n.Code) << "},\n";
+    }
+    t << "  };\n  return kNames;\n}\n";
+  }
+  t << "\n}  // namespace " << g.Namespace << "\n";
+
   for (const TCodeBlock& b : g.Epilogue) {
     if (b.Code.find_first_not_of(" \t\r\n") == std::string::npos) continue;
     t << "\n";
