@@ -533,15 +533,7 @@ void TSourceTokenList::AddSubListBlock() {
 
 TSubTokenList* TSourceTokenList::NewSubTokens() {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its SubTokens");
-  TPool& pool = *FPool;
-  if (pool.SubListNext == pool.SubListEnd) [[unlikely]]
-    AddSubListBlock();
-  std::byte* place = pool.SubListNext;
-  pool.SubListNext = place + sizeof(TSubTokenList);
-  // As with links: the list a few calls ahead is asked for now (past the
-  // block's end an address only).
-  __builtin_prefetch(place + 8 * sizeof(TSubTokenList), 1);
-  return ::new (place) TSubTokenList(this);
+  return ::new (TakeSubListPlace()) TSubTokenList(this);
 }
 
 TSourceToken** TSourceTokenList::NewItemStorage(int32_t Capacity) {

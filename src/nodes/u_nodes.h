@@ -1134,6 +1134,8 @@ class TSourceTokenList : public TLzVisitedAbs {
   // The slot NewLinks and TSourceToken::MutableLinksInPlace hand out.
   inline TSourceTokenLinks* TakeLinksSlot(TPool& Pool);
   [[gnu::noinline]] void AddSubListBlock();
+  // The place of the next SubTokens list in the pool's current block.
+  [[gnu::always_inline]] inline std::byte* TakeSubListPlace();
   static void FreeLinkBlock(void* Block);
 
   // A list knows its tokens in one of three ways:
@@ -1299,14 +1301,20 @@ class TSourceTokenList : public TLzVisitedAbs {
 
 inline TSourceTokenList* TSourceToken::Maker() const { return TSourceTokenList::BlockMaker(this); }
 
-inline TSubTokenList* TSourceTokenList::NewSubTokensWith(TSourceToken* First) {
+inline std::byte* TSourceTokenList::TakeSubListPlace() {
   TPool& pool = *FPool;
   if (pool.SubListNext == pool.SubListEnd) [[unlikely]]
     AddSubListBlock();
   std::byte* place = pool.SubListNext;
   pool.SubListNext = place + sizeof(TSubTokenList);
+  // As with links: the list a few calls ahead is asked for now (past the
+  // block's end an address only).
   __builtin_prefetch(place + 8 * sizeof(TSubTokenList), 1);
-  return ::new (place) TSubTokenList(this, First);
+  return place;
+}
+
+inline TSubTokenList* TSourceTokenList::NewSubTokensWith(TSourceToken* First) {
+  return ::new (TakeSubListPlace()) TSubTokenList(this, First);
 }
 
 // The slot a token's new links take: in place in TSourceToken::NewLinks and
