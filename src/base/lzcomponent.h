@@ -109,6 +109,12 @@ class TLzComponent {
   bool InPool() const { return (FState & kInPool) != 0; }
 
  protected:
+  // Made in bulk storage, without an owner, by a class that holds the
+  // component's part (HoldComponentPart): the whole state is known at once
+  // and written in one store, where a token list makes millions of them.
+  struct TPooledHeld {};
+  TLzComponent(TPooledHeld, uint8_t Shape, uint16_t ClassMarks)
+      : FState(static_cast<uint16_t>(kInPool | kPartHeld | (Shape << kShapeShift) | ClassMarks)) {}
   void MarkInPool() { FState |= kInPool; }
   // Whether an owner, children or a name were given: storage of the
   // object's own, outside any bulk storage that holds it.
@@ -227,6 +233,8 @@ class TLzVisitedAbs : public TLzComponent {
   TLzVisitedAbs(TLzComponent* AOwner, TObjectShape AShape) : TLzComponent(AOwner) {
     SetShapeCode(static_cast<uint8_t>(AShape));
   }
+  TLzVisitedAbs(TPooledHeld Tag, TObjectShape AShape, uint16_t ClassMarks)
+      : TLzComponent(Tag, static_cast<uint8_t>(AShape), ClassMarks) {}
   // A node class whose objects are statements says so in its constructor.
   void MarkStatement() { SetShapeCode(static_cast<uint8_t>(TObjectShape::Statement)); }
 

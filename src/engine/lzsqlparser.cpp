@@ -605,13 +605,14 @@ namespace {
 // Reads the next token of the script into Token, new from the script's list
 // (NewToken), merging line breaks with the blanks around them; Last is the
 // token listed before it (nil before the first). Scan is the lexer's
-// GetNextToken.
-template <class TScan>
+// GetNextToken. Scanned: the token is the tokenizing loop's
+// (NewScannedTokenAfter), made of Vendor and marked as placed in the lines.
+template <bool Scanned = false, class TScan>
 inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
                             TSourceToken* Last) {
   // The token comes new from the list, as InitToken leaves one; only a token
   // read again after its blanks went to the line break before needs it.
-  Token->DbVendor = Vendor;
+  if constexpr (!Scanned) Token->DbVendor = Vendor;
   while (true) {
     Token->TokenCode = Scan(Token);
     // Only blanks and line breaks are normalized or merged: every other
@@ -626,6 +627,8 @@ inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
     if (Last->TokenType == ttLineBreak) {
       if (!Last->TokenText.ExtendBorrowed(Token->TokenText)) Last->TokenText += Token->TokenText;
       InitToken(Token, u"", ttUnknown, 0, 0, -1, -1);
+      // Read again, it is placed as the loop made it.
+      if constexpr (Scanned) Token->MarkPlacedInLines();
       Token->SetRawText(u"");
       Token->DbVendor = Vendor;
       Token->TokenStatus = 0;
@@ -723,8 +726,9 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
   // Unlisted sees the token read past the last one listed, before it goes.
   const auto drain = [&list, rules, stop](auto&& Make, auto&& Read, auto&& Append, auto&& Listed,
                                           auto&& Unlisted) {
-    // The token being read belongs to nobody until it is in the list.
-    TSourceToken* pending = list.NewToken();
+    // The token being read belongs to nobody until it is in the list. None
+    // listed yet: made where the list makes its next one.
+    TSourceToken* pending = Make(nullptr);
     try {
       Read(pending);
       while (pending->TokenCode > 0) {
@@ -790,26 +794,27 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
   // and the way it goes in is known before the loop.
   const bool listedAsMade = AppendFirst && inOrder;
   const auto runListedAsMade = [&](auto&& Scan) {
-    return drain([&list](TSourceToken* Last) { return list.NewTokenAfter(Last); },
-                 [&](TSourceToken* Token) { ReadMergedToken(Scan, vendor, Token, listedLast); },
-                 [&list, &cursor](TSourceToken* Token) {
-                   Token->PosInList = ++cursor;
-                   list.AddMadeLast();
-                 },
-                 [&listedLast](TSourceToken* Token) { listedLast = Token; },
-                 // A token read with a code that stops the loop still moves
-                 // the cursor on.
-                 [&cursor](const TSourceToken* Token) {
-                   if (Token->TokenCode != 0) ++cursor;
-                 });
+    return drain(
+        [&list, vendor](TSourceToken* Last) { return list.NewScannedTokenAfter(Last, vendor); },
+        [&](TSourceToken* Token) { ReadMergedToken<true>(Scan, vendor, Token, listedLast); },
+        [&list, &cursor](TSourceToken* Token) {
+          Token->PosInList = ++cursor;
+          list.AddMadeLast();
+        },
+        [&listedLast](TSourceToken* Token) { listedLast = Token; },
+        // A token read with a code that stops the loop still moves
+        // the cursor on.
+        [&cursor](const TSourceToken* Token) {
+          if (Token->TokenCode != 0) ++cursor;
+        });
   };
   const auto run = [&](auto&& Scan) {
     return drain(
         // Nothing else makes tokens meanwhile: the one made last is the one
         // listed last.
-        [&list](TSourceToken* Last) { return list.NewTokenAfter(Last); },
+        [&list, vendor](TSourceToken* Last) { return list.NewScannedTokenAfter(Last, vendor); },
         [&](TSourceToken* Token) {
-          ReadMergedToken(Scan, vendor, Token, listedLast);
+          ReadMergedToken<true>(Scan, vendor, Token, listedLast);
           // Made in the list's blocks, the token already answers the list as
           // its owner.
           if (Token->TokenCode != 0) Token->PosInList = ++cursor;

@@ -187,7 +187,7 @@ bool TSourceTokenList::ExtendRange(TSourceToken* Token) {
   return true;
 }
 
-TSourceToken* TSourceTokenList::NewTokenInNewBlock() {
+TSourceToken* TSourceTokenList::NewTokenInNewBlock(bool Scanned, TDbVendor Vendor) {
   LZ_ASSERT(FOwnsTokens, "only the owning token list makes tokens");
   TPool& pool = Pool();
   // The tokens of a block are made without this test: none may pass the
@@ -204,10 +204,11 @@ TSourceToken* TSourceTokenList::NewTokenInNewBlock() {
       pool.SpareBlocks.pop_back();
     }
   }
-  TSourceToken* token = ::new (PoolSlot(pool.Made)) TSourceToken(nullptr);
+  void* const slot = PoolSlot(pool.Made);
+  TSourceToken* token =
+      Scanned ? MakePoolToken<true>(slot, Vendor) : MakePoolToken<false>(slot, Vendor);
   ++pool.Made;
   pool.LastMade = token;
-  InitPoolToken(token);
   return token;
 }
 

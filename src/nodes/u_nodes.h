@@ -424,6 +424,17 @@ class TSourceToken : public TLzVisitedAbs {
 
   void Iterate(TLzVisitorAbs* Visitor) override;
 
+ private:
+  friend class TSourceTokenList;
+  // A token its list makes for the tokenizing loop, the whole of its header
+  // written where it is made: pooled, of Vendor, and marked as placed in the
+  // list's lines, so that the lexer then stores its offset alone
+  // (PlaceMarkedInLines). Every token the loop reads is placed by the lexer,
+  // which clears the mark where the list keeps no lines of the script.
+  TSourceToken(TPooledHeld Tag, TDbVendor Vendor)
+      : TLzVisitedAbs(Tag, TObjectShape::Token, kPlaceInLines), DbVendor(Vendor) {}
+
+ public:
   // Copies the lexical and position fields; nil does nothing.
   void Assign(const TSourceToken* Source);
   void AssignTo(TSourceToken* Dest) const;
@@ -605,8 +616,19 @@ class TSourceToken : public TLzVisitedAbs {
   void PlaceInLines(int32_t Offset) {
     assert(InPool());
     CharOffset = Offset;
-    SetClassMark(kPlaceInLines, true);
+    MarkPlacedInLines();
+  }
+  // PlaceInLines for a token the tokenizing loop made, which holds the mark
+  // from its making (or from MarkPlacedInLines, where the loop read it again).
+  void PlaceMarkedInLines(int32_t Offset) {
+    assert(InPool() && ClassMark(kPlaceInLines) && !ClassMark(kPlaceInExtra));
+    CharOffset = Offset;
+  }
+  // The place mark a token made for the tokenizing loop holds, given back
+  // to one that was reset to be read again.
+  void MarkPlacedInLines() {
     SetClassMark(kPlaceInExtra, false);
+    SetClassMark(kPlaceInLines, true);
   }
   int32_t GetLineNo() const { return ClassMark(kPlaceInLines | kPlaceInExtra) ? PlaceOf(false) : -1; }
   int32_t GetColumnNo() const {
@@ -929,25 +951,12 @@ class TSourceTokenList : public TLzVisitedAbs {
   // NewToken for the tokenizer's loop, which holds the token this list made
   // last (Last; nil when it made none), so that the next one's slot is found
   // from it.
-  TSourceToken* NewTokenAfter(TSourceToken* Last) {
-    // Room in the last block: nearly every token.
-    if (Last != nullptr && !IsLastSlot(Last)) {
-      // The tokens to come are made in the slots after this one, which
-      // hold a token of the last script read or were never written: asked
-      // for ahead, their lines are there when the tokenizer writes them.
-      // Past the block's end it is an address only.
-      const uintptr_t ahead = reinterpret_cast<uintptr_t>(Last) + kMadeAhead * sizeof(TSourceToken);
-      __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
-      // Counted first: the count's store between the token's would keep the
-      // token's fields from being written together.
-      TPool& pool = *FPool;
-      ++pool.Made;
-      TSourceToken* token = ::new (SlotAfter(Last)) TSourceToken(nullptr);
-      InitPoolToken(token);
-      pool.LastMade = token;
-      return token;
-    }
-    return NewTokenInNewBlock();
+  TSourceToken* NewTokenAfter(TSourceToken* Last) { return MakeTokenAfter<false>(Last, DbVMssql); }
+  // NewTokenAfter for the tokenizing loop, whose lexer reads the token
+  // right away: made of Vendor and marked as placed in the list's lines
+  // (TSourceToken::PlaceMarkedInLines).
+  TSourceToken* NewScannedTokenAfter(TSourceToken* Last, TDbVendor Vendor) {
+    return MakeTokenAfter<true>(Last, Vendor);
   }
   // Frees a token from NewToken that was never added.
   void DisposeToken(TSourceToken* Token);
@@ -1160,9 +1169,39 @@ class TSourceTokenList : public TLzVisitedAbs {
   TSourceToken* GetTokenChecked(int32_t Index) const;
   [[gnu::cold]] bool ReadUpTo(int32_t Index) const;
   int32_t AddSlow(TSourceToken* Token);
-  TSourceToken* NewTokenInNewBlock();
+  template <bool Scanned>
+  TSourceToken* MakeTokenAfter(TSourceToken* Last, TDbVendor Vendor) {
+    // Room in the last block: nearly every token.
+    if (Last != nullptr && !IsLastSlot(Last)) {
+      // The tokens to come are made in the slots after this one, which
+      // hold a token of the last script read or were never written: asked
+      // for ahead, their lines are there when the tokenizer writes them.
+      // Past the block's end it is an address only.
+      const uintptr_t ahead = reinterpret_cast<uintptr_t>(Last) + kMadeAhead * sizeof(TSourceToken);
+      __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
+      // Counted first: the count's store between the token's would keep the
+      // token's fields from being written together.
+      TPool& pool = *FPool;
+      ++pool.Made;
+      TSourceToken* token = MakePoolToken<Scanned>(SlotAfter(Last), Vendor);
+      pool.LastMade = token;
+      return token;
+    }
+    return NewTokenInNewBlock(Scanned, Vendor);
+  }
   // Its owner list is this list, which its block names.
-  static void InitPoolToken(TSourceToken* Token) { Token->MarkInPool(); }
+  template <bool Scanned>
+  static TSourceToken* MakePoolToken(void* Slot, TDbVendor Vendor) {
+    if constexpr (Scanned) {
+      return ::new (Slot) TSourceToken(TSourceToken::TPooledHeld{}, Vendor);
+    } else {
+      (void)Vendor;
+      TSourceToken* token = ::new (Slot) TSourceToken(nullptr);
+      token->MarkInPool();
+      return token;
+    }
+  }
+  TSourceToken* NewTokenInNewBlock(bool Scanned, TDbVendor Vendor);
   void MakeIndexed();
   // Finds the lines of the first source Pool held (LinesText).
   static void MapLines(TPool& Pool);

@@ -637,7 +637,12 @@ inline void TLzCustomLexer::PlaceToken(TSourceToken* Token) {
   // offset: only those of any other token are stored.
   if (FSharedLines && (Shared || Token->MadeBy(FSharedWith))) [[likely]] {
     assert(Token->MadeBy(FSharedWith));
-    Token->PlaceInLines(TokenStartPos);
+    // The loop that shares the input makes its tokens marked as placed so.
+    if constexpr (Shared) {
+      Token->PlaceMarkedInLines(TokenStartPos);
+    } else {
+      Token->PlaceInLines(TokenStartPos);
+    }
     assert(Token->LineNo == TokenStartLine && Token->ColumnNo == TokenStartCol);
     return;
   }

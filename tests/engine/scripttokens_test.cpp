@@ -389,5 +389,27 @@ TEST(ScriptTokens, MssqlAndAccessTokensReadInPlaceAgreeWithTheLexers) {
   }
 }
 
+// The component's own loop makes its tokens with the script's vendor and
+// their place in the list's lines; a token the loop reads again, after the
+// blanks and breaks it held went to the line break before it, keeps both.
+TEST(ScriptTokens, TokensOfTheLoopKeepVendorAndPlaceAfterMergedBlanks) {
+  const std::u16string script = u"select a\r\n   \r\n  from t\r\n";
+  for (const TDbVendor vendor : {DbVOracle, DbVMssql, DbVMysql, DbVDB2, DbVAccess}) {
+    SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));
+    TZelkorSqlParser component(vendor);
+    component.SqlText.SetText(script);
+    component.Parse();
+    TSourceTokenList& list = *component.GetSourceTokenList();
+    const TSourceToken* from = nullptr;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      EXPECT_EQ(list[i]->DbVendor, vendor) << "token " << i;
+      if (list[i]->TokenText == u"from") from = list[i];
+    }
+    ASSERT_NE(from, nullptr);
+    EXPECT_EQ(from->LineNo, 3);
+    EXPECT_EQ(from->ColumnNo, 3);
+  }
+}
+
 }  // namespace scripttokens_test
 }  // namespace lz
