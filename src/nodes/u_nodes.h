@@ -1171,6 +1171,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   int32_t AddSlow(TSourceToken* Token);
   template <bool Scanned>
   TSourceToken* MakeTokenAfter(TSourceToken* Last, TDbVendor Vendor) {
+    // The slot after Last is free only while Last is the token made last: a
+    // maker holding an older one would write over a token in use.
+    assert(Last == nullptr || Last == FPool->LastMade);
     // Room in the last block: nearly every token.
     if (Last != nullptr && !IsLastSlot(Last)) {
       // The tokens to come are made in the slots after this one, which
