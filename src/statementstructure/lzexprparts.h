@@ -233,6 +233,22 @@ inline constexpr std::array<std::array<TExprOperands, 3>, 256> kOperands = MakeO
 
 }  // namespace expr_parts
 
+// The walk's setup costs a lone constant more than its stores: only an
+// expression of the statement's own parse, of no class of its own, is
+// done here; any other takes the whole analysis.
+inline void TLzCustomExpression::AnalyzeTopLevel(TCustomSqlStatement* Statement,
+                                                 uint8_t ALocation) {
+  if (HasOwnFormMark() || !InPool() || Ownstmt() != Statement || Statement == nullptr ||
+      expr_parts::kOperands[OpType][ReaderIndex(kExprAnalysis)] != TExprOperands::None) {
+    Analyze(Statement, ALocation, true, nullptr);
+    return;
+  }
+  Location = ALocation;
+  TopLevel = true;
+  SetParentNode(nullptr);
+  FAnalysed = true;
+}
+
 // The description of an operator kind; an out-of-range kind has no parts.
 inline const TExprForm& ExprFormOf(TLzOpType Kind) {
   static constexpr TExprForm kNone{};
