@@ -16,6 +16,7 @@
 
 #include "nodes/nodeparts.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
@@ -233,16 +234,18 @@ inline constexpr std::array<std::array<TExprOperands, 3>, 256> kOperands = MakeO
 
 }  // namespace expr_parts
 
-// The walk's setup costs a lone constant more than its stores: only an
-// expression of the statement's own parse, of no class of its own, is
-// done here; any other takes the whole analysis.
+// The walk's setup costs a lone constant more than its stores: one of no
+// class of its own is done here, as the walk would do it; any other
+// expression takes the whole analysis.
 inline void TLzCustomExpression::AnalyzeTopLevel(TCustomSqlStatement* Statement,
                                                  uint8_t ALocation) {
-  if (HasOwnFormMark() || !InPool() || Ownstmt() != Statement || Statement == nullptr ||
-      expr_parts::kOperands[OpType][ReaderIndex(kExprAnalysis)] != TExprOperands::None) {
+  // The kind first: one test sends any other expression on.
+  if (expr_parts::kOperands[OpType][ReaderIndex(kExprAnalysis)] != TExprOperands::None ||
+      HasOwnFormMark() || Statement == nullptr) {
     Analyze(Statement, ALocation, true, nullptr);
     return;
   }
+  if (!InPool() || Ownstmt() != Statement) SetOwnstmt(Statement);
   Location = ALocation;
   TopLevel = true;
   SetParentNode(nullptr);
