@@ -78,6 +78,10 @@ class TLzCustomExpression : public TLz_Node {
   // analysis pass TopLevel true and no parent.
   virtual void Analyze(TCustomSqlStatement* Statement, uint8_t ALocation, bool ATopLevel,
                        TLzCustomExpression* Parent);
+  // Analyze(Statement, ALocation, true, nullptr), in place for an expression
+  // with no operand to analyse (a lone constant: nearly every value an
+  // INSERT lists). Defined with the operand table (lzexprparts.h).
+  void AnalyzeTopLevel(TCustomSqlStatement* Statement, uint8_t ALocation);
 
   // Parses Text as a condition with a fresh component of the expression's
   // vendor and takes over the parts of the result. The new component

@@ -16,6 +16,7 @@
 
 #include "nodes/nodeparts.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
@@ -232,6 +233,24 @@ constexpr std::array<std::array<TExprOperands, 3>, 256> MakeOperands() {
 inline constexpr std::array<std::array<TExprOperands, 3>, 256> kOperands = MakeOperands();
 
 }  // namespace expr_parts
+
+// The walk's setup costs a lone constant more than its stores: one of no
+// class of its own is done here, as the walk would do it; any other
+// expression takes the whole analysis.
+inline void TLzCustomExpression::AnalyzeTopLevel(TCustomSqlStatement* Statement,
+                                                 uint8_t ALocation) {
+  // The kind first: one test sends any other expression on.
+  if (expr_parts::kOperands[OpType][ReaderIndex(kExprAnalysis)] != TExprOperands::None ||
+      HasOwnFormMark() || Statement == nullptr) {
+    Analyze(Statement, ALocation, true, nullptr);
+    return;
+  }
+  if (!InPool() || Ownstmt() != Statement) SetOwnstmt(Statement);
+  Location = ALocation;
+  TopLevel = true;
+  SetParentNode(nullptr);
+  FAnalysed = true;
+}
 
 // The description of an operator kind; an out-of-range kind has no parts.
 inline const TExprForm& ExprFormOf(TLzOpType Kind) {

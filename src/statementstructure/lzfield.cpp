@@ -12,6 +12,7 @@
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprparts.h"
 #include "statementstructure/objtokens.h"
 #include "statementstructure/selectstatement.h"
 
@@ -437,7 +438,7 @@ namespace {
   } else {
     Field->Kind = kFieldExpression;
     Field->Expression = Node;
-    if (e) e->Analyze(Statement, 23, true, nullptr);
+    if (e) e->AnalyzeTopLevel(Statement, 23);
   }
 }
 

@@ -420,7 +420,16 @@ void TLz_Attr::BindObjectChain(TSourceToken* Server, TSourceToken* Database, TSo
                                                              TSourceToken* Column) {
   TCustomSqlStatement* statement = Statement();
   BindTable(Table);
-  statement->AddTableToken(this, Table, false);
+  // A table's alias, the qualifier of nearly every such column, is recorded
+  // by the table token event alone: AddTableToken's steps for it, in place.
+  if (Table->DbObjType == dotTableAlias) [[likely]] {
+    if (statement->DbVendor != DbVMssql || !column_link::IsInsertedOrDeleted(Table)) {
+      TCustomSqlStatement* top = column_link::TopOf(statement);
+      if (top->Events().OnTableToken) top->Events().OnTableToken(this, Table, statement);
+    }
+  } else {
+    statement->AddTableToken(this, Table, false);
+  }
   BindColumn(Column);
   column_link::LinkColumnToken(statement, FieldNode(), Column, Table, false, true);
 }

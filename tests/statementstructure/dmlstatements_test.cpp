@@ -21,6 +21,7 @@
 #include "statementstructure/dmlshared.h"
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzexpression.h"
 #include "statementstructure/lzjoin.h"
 #include "statementstructure/objtokens.h"
 #include "statementstructure/selectstatement.h"
@@ -262,6 +263,35 @@ TEST(MysqlDml, InsertSetFiresFieldEventsAndKeepsValuesOrder) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->ValueKind, ivkSetList);
   EXPECT_EQ(fired, 2);
+}
+
+// Every value of a VALUES row is analysed as an expression of its own, a
+// lone constant as well as one with operands: of the statement, at the
+// place of a value, at the top and under no other expression.
+TEST(OracleDml, InsertValuesAreTopLevelExpressionsOfTheStatement) {
+  TZelkorSqlParser component(DbVOracle);
+  component.SqlText.SetText(u"insert into t (a, b, c, d) values (1, 'x', a + 1, null)");
+  ASSERT_EQ(component.Parse(), 0) << U8(component.GetErrorMessages());
+  auto* s = dynamic_cast<TInsertSqlStatement*>(component.GetSqlStatements()->GetStatement(0));
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->ValueFields->Count(), 4);
+  for (int32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    auto* value = NodeCast<TLzCustomExpression>(s->ValueFields->GetField(i)->Expression);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->Ownstmt(), s);
+    EXPECT_EQ(value->Location, 23);
+    EXPECT_TRUE(value->TopLevel);
+    EXPECT_EQ(value->ParentNode(), nullptr);
+    EXPECT_EQ(value->ParentExpression(), nullptr);
+  }
+  // The operands below a value are analysed under it.
+  auto* sum = NodeCast<TLzCustomExpression>(s->ValueFields->GetField(2)->Expression);
+  auto* left = NodeCast<TLzCustomExpression>(sum->LeftOperand);
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->ParentExpression(), sum);
+  EXPECT_FALSE(left->TopLevel);
+  EXPECT_EQ(left->Location, 23);
 }
 
 // The walk meets every word of the statement once, in source order.

@@ -743,12 +743,19 @@ TEST(ObjectTokens, EventsCarryNodeAndStatement) {
   EXPECT_EQ(Utf8(seen[0]), "TLzTable:emp");
   EXPECT_EQ(Utf8(seen[1]), "TLzTable:e");
 
-  // A column of a select-list field is reported with the field as sender.
+  // A column of a select-list field is reported with the field as sender,
+  // after its qualifier, an alias, is reported with the name as sender.
   auto* field = new TLzField(&stmt);
   TLzComponent* sender = nullptr;
-  stmt.SetOnField([&](TLzComponent* s, TSourceToken*, TCustomSqlStatement*) { sender = s; });
+  stmt.SetOnField([&](TLzComponent* s, TSourceToken* t, TCustomSqlStatement*) {
+    sender = s;
+    seen.push_back(u"field:" + WideString(t->GetTokenText()));
+  });
   tree.Name(u"e.sal")->Analyze(&stmt, field, 22);
   EXPECT_EQ(sender, field);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(Utf8(seen[2]), "TLz_Attr:e");
+  EXPECT_EQ(Utf8(seen[3]), "field:sal");
 }
 
 }  // namespace names_test
