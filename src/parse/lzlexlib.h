@@ -292,6 +292,12 @@ class TLzCustomLexer : public TLzComponent {
   // lexer reads (it is shared only when it is). Nil ends it, and so does a
   // new input stream.
   void ShareInputWith(const TSourceTokenList* List);
+  // While the input is shared, Lines may hold the very script it is shared
+  // as (their held text, its mark included) with no line holding a break
+  // of its own: the lines read then end where Lines say the next one
+  // starts, without a search of their characters. Lines must stay as they
+  // are until the input is shared again or no longer.
+  void ShareLinesOf(const TTntStringList& Lines);
   // The input is shared with a list, and its tokens may take a scanned text
   // without the checks SetScannedText makes for any token: the script is
   // short enough to borrow from and no layout is logging edits.
@@ -486,6 +492,12 @@ class TLzCustomLexer : public TLzComponent {
   bool FSharedLines = false;
   const WideChar* FSharedText = nullptr;
   size_t FSharedLength = 0;
+  // The starts of the shared script's lines (ShareLinesOf), by offset in
+  // the text with its mark (the first line at 1), and the entry after the
+  // line read last: the next read nearly always ends where it starts.
+  const uint32_t* FLineTable = nullptr;
+  size_t FLineTableCount = 0;
+  size_t FLineTableNext = 0;
   // The last scan (ScanWith) was the direct scan's, whose text is the
   // input's characters up to CharPos as they stand.
   bool FScannedAsIs = false;
