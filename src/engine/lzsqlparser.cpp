@@ -775,14 +775,18 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
   // texts being compared with it.
   struct TShareScope {
     TLzCustomLexer& Lexer;
-    TShareScope(TLzCustomLexer& L, const TSourceTokenList& List) : Lexer(L) {
+    TShareScope(TLzCustomLexer& L, const TSourceTokenList& List, const TTntStringList& Lines)
+        : Lexer(L) {
       Lexer.ShareInputWith(&List);
+      // The list's script is the lines' text (ReadFromSource), unless a
+      // handler set other lines since: the lexer checks that they are.
+      Lexer.ShareLinesOf(Lines);
     }
     ~TShareScope() { Lexer.ShareInputWith(nullptr); }
     TShareScope(const TShareScope&) = delete;
     TShareScope& operator=(const TShareScope&) = delete;
   };
-  const TShareScope share(lexer, list);
+  const TShareScope share(lexer, list, SqlText);
   const TDbVendor vendor = DbVendor;
   int32_t cursor = list.Cursor;
   TSourceToken* listedLast = cursor >= 0 ? list.GetToken(cursor) : nullptr;

@@ -299,8 +299,7 @@ class TLzDialectLexer : public TLzCustomLexer {
       int32_t raw = 0;
       bool name = false;
       // The script ends with a character 0 (see InPlaceAhead).
-      size_t length = lex_detail::DirectLength<true>(
-          Direct, [p](size_t k) { return p[k]; }, n, raw, name);
+      size_t length = lex_detail::DirectLength<true>(Direct, p, n, raw, name);
       if (length != 0) {
         if (name && !Keywords.LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
       } else {

@@ -93,6 +93,7 @@ void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
   FSharedLines = false;
   FSharedText = nullptr;
   FSharedLength = 0;
+  FLineTable = nullptr;
   if (List == nullptr || FInput == nullptr) return;
   // The input is the script only where its bytes are the script's memory:
   // the mark in front, then every character the lexer may read.
@@ -111,6 +112,18 @@ void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
   FSharedLines = List->PlacesInLines();
   FSharedText = script.data();
   FSharedLength = script.size();
+}
+
+void TLzCustomLexer::ShareLinesOf(const TTntStringList& Lines) {
+  FLineTable = nullptr;
+  if (FSharedText == nullptr) return;
+  // The shared script is the whole of a text after its mark (ShareInputWith).
+  const std::vector<uint32_t>* starts = Lines.BreakFreeLineStarts(FSharedText - 1);
+  if (starts == nullptr || starts->empty()) return;
+  // Where the reading stood in the lines stays a guess, which ReadLine
+  // checks: the same lines are shared again at every chunk of a feed.
+  FLineTable = starts->data();
+  FLineTableCount = starts->size();
 }
 
 void TLzCustomLexer::Reset() {
@@ -174,6 +187,26 @@ LZ_LEXER_HOT bool TLzCustomLexer::ReadLine() {
   // The first character of the stream is the byte-order mark.
   if (pos == 0 && readable(0)) pos = 2;
   const size_t first = pos;
+  // The shared script's lines end where the next ones start (ShareLinesOf).
+  if (FLineTable != nullptr && (pos & 1) == 0) {
+    const size_t at = pos / 2;
+    const uint32_t* const starts = FLineTable;
+    const size_t count = FLineTableCount;
+    size_t next = FLineTableNext;
+    // The first line that starts after at.
+    if (next > count || (next < count && starts[next] <= at) || (next > 0 && starts[next - 1] > at))
+        [[unlikely]] {
+      next = static_cast<size_t>(std::upper_bound(starts, starts + count, at) - starts);
+    }
+    const size_t end = next < count ? starts[next] : FSharedLength + 1;
+    if (end * 2 <= limit) [[likely]] {
+      assert(reinterpret_cast<const char*>(FSharedText + (CharPos + 1)) == bytes.data() + first);
+      FLineTableNext = next + 1;
+      FInput->Seek(static_cast<int64_t>(end * 2));
+      FUncopied = end - at;
+      return end != at;
+    }
+  }
   bool lone = false;
   // A unit at pos is readable while pos is below this; most characters are
   // above CR, so one compare passes over them.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/lzcomponent.h"
@@ -169,17 +170,40 @@ constexpr bool IsComparison(WideChar a, WideChar b) {
 // it. A run of line breaks is not taken here. A token must end with the
 // character after it in sight. Terminated: At(N) may be read and is a
 // character 0, which no run of the scan goes on over (a string's own end),
-// so that the runs need not count what is left.
+// so that the runs need not count what is left. Source is At itself, or
+// the characters (a pointer), whose name runs of a terminated text are then
+// read two units a step.
 template <bool Terminated = false, typename TAt>
-inline size_t DirectLength(const TDirectScanRules& R, TAt At, size_t N, int32_t& Code, bool& Name) {
+inline size_t DirectLength(const TDirectScanRules& R, TAt Source, size_t N, int32_t& Code,
+                           bool& Name) {
   using D = TDirectScanRules;
+  constexpr bool kPointer = std::is_pointer_v<TAt>;
+  const auto At = [&Source](size_t k) -> WideChar {
+    if constexpr (kPointer) {
+      return Source[k];
+    } else {
+      return Source(k);
+    }
+  };
   const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
   const auto inSight = [N](size_t k) { return Terminated || k < N; };
   const WideChar first = At(0);
   const uint8_t kind = flags(first);
   size_t k = 1;  // the character after the token so far
   if ((kind & D::kNameStart) != 0) {
-    while (inSight(k) && (flags(At(k)) & D::kName) != 0) ++k;
+    if constexpr (Terminated && kPointer) {
+      // Two units a step: the second is read only after the first goes on
+      // the name, so never past the text's closing 0.
+      for (;; k += 2) {
+        if ((flags(Source[k]) & D::kName) == 0) break;
+        if ((flags(Source[k + 1]) & D::kName) == 0) {
+          ++k;
+          break;
+        }
+      }
+    } else {
+      while (inSight(k) && (flags(At(k)) & D::kName) != 0) ++k;
+    }
     if (k >= N || (flags(At(k)) & D::kStop) != 0) return 0;
     if (k == 1 && (kind & D::kLoneLetter) != 0) return 0;
     Name = true;
@@ -292,6 +316,12 @@ class TLzCustomLexer : public TLzComponent {
   // lexer reads (it is shared only when it is). Nil ends it, and so does a
   // new input stream.
   void ShareInputWith(const TSourceTokenList* List);
+  // While the input is shared, Lines may hold the very script it is shared
+  // as (their held text, its mark included) with no line holding a break
+  // of its own: the lines read then end where Lines say the next one
+  // starts, without a search of their characters. Lines must stay as they
+  // are until the input is shared again or no longer.
+  void ShareLinesOf(const TTntStringList& Lines);
   // The input is shared with a list, and its tokens may take a scanned text
   // without the checks SetScannedText makes for any token: the script is
   // short enough to borrow from and no layout is logging edits.
@@ -486,6 +516,12 @@ class TLzCustomLexer : public TLzComponent {
   bool FSharedLines = false;
   const WideChar* FSharedText = nullptr;
   size_t FSharedLength = 0;
+  // The starts of the shared script's lines (ShareLinesOf), by offset in
+  // the text with its mark (the first line at 1), and the entry after the
+  // line read last: the next read nearly always ends where it starts.
+  const uint32_t* FLineTable = nullptr;
+  size_t FLineTableCount = 0;
+  size_t FLineTableNext = 0;
   // The last scan (ScanWith) was the direct scan's, whose text is the
   // input's characters up to CharPos as they stand.
   bool FScannedAsIs = false;

@@ -117,6 +117,7 @@ void TTntStringList::Split() {
   lines_ = std::move(lines);
   text_.reset();
   starts_ = {};
+  breakFree_ = false;
 }
 
 int TTntStringList::Add(WideString s) {
@@ -151,6 +152,7 @@ void TTntStringList::Clear() {
   starts_ = {};
   breaks_ = {};
   common_ = TBreak::CrLf;
+  breakFree_ = false;
 }
 
 void TTntStringList::AddStrings(const TTntStringList& other) {
@@ -278,6 +280,8 @@ void TTntStringList::SetText(WideStringView text) {
   starts_ = std::move(starts);
   breaks_ = std::move(notes);
   common_ = common;
+  // Split at every break: what is left of a line holds none.
+  breakFree_ = true;
 }
 
 void TTntStringList::SetLongText(WideStringView text) {
@@ -331,6 +335,8 @@ std::shared_ptr<const WideString> TTntStringList::SharedText() {
     lines_ = {};
     text_ = shared;
     starts_ = std::move(starts);
+    // A line given alone may hold a break: it is not searched for one.
+    breakFree_ = false;
   }
   return shared;
 }
@@ -358,6 +364,7 @@ void TTntStringList::TakeLines(WideString& Script, std::vector<uint32_t>&& Start
   starts_ = std::move(Starts);
   breaks_ = {};
   common_ = TBreak::CrLf;
+  breakFree_ = false;
   Script = WideString();
 }
 

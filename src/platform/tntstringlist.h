@@ -63,6 +63,7 @@ class TTntStringList {
     starts_ = other.starts_;
     breaks_ = other.breaks_;
     common_ = other.common_;
+    breakFree_ = other.breakFree_;
   }
 
   // Every line followed by CR LF; an empty list gives an empty text.
@@ -91,6 +92,15 @@ class TTntStringList {
   // That buffer when the list holds its lines in one, else nil: never a
   // copy.
   std::shared_ptr<const WideString> HeldText() const { return text_; }
+  // Where the lines of the held text Text start, when no line of it holds a
+  // CR or LF of its own: each line then ends right before the next one
+  // starts (the last at the text's end), and a reader need not search it
+  // for its break. So for a text set whole, which is split at every break;
+  // nil for a script taken as written, lines joined from single edits, or
+  // a text that is not the one held.
+  const std::vector<uint32_t>* BreakFreeLineStarts(const WideChar* Text) const {
+    return breakFree_ && text_ && text_->data() == Text ? &starts_ : nullptr;
+  }
   // Takes Script, a text already in that form (U+FEFF, then lines ended by
   // CR LF; the last line's break may be missing), as its lines without
   // copying it: output tens of MB long is not held twice. The caller, which
@@ -140,6 +150,8 @@ class TTntStringList {
   std::vector<uint32_t> starts_;
   std::vector<TLineBreakNote> breaks_;  // OtherLineBreaks
   TBreak common_ = TBreak::CrLf;
+  // No line of text_ holds a CR or LF of its own (BreakFreeLineStarts).
+  bool breakFree_ = false;
 };
 
 }  // namespace lz

@@ -3,6 +3,7 @@
 // texts are changed afterwards or not.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <random>
 #include <span>
@@ -183,11 +184,12 @@ TEST(ScriptTokens, TokensOfALaterScriptInTheSameListKeepTheirPlaces) {
 // scans hand over the script's characters as they stand, and reads the
 // tokens it can in place in the script. Both give the same tokens, each a
 // view of the same characters of the script or a text of its own alike.
-void ExpectSameReads(TTokenizingComponent& Watched, TTokenizingComponent& Unwatched,
-                     const std::u16string& Script) {
-  SCOPED_TRACE(WideToUtf8(Script));
-  Watched.SqlText.SetText(Script);
-  Unwatched.SqlText.SetText(Script);
+// Fill gives both components their lines.
+template <class TFill>
+void ExpectSameReadsOf(TTokenizingComponent& Watched, TTokenizingComponent& Unwatched,
+                       const TFill& Fill) {
+  Fill(Watched.SqlText);
+  Fill(Unwatched.SqlText);
   const int32_t a = Watched.GetRawSqlStatements(), b = Unwatched.GetRawSqlStatements();
   ASSERT_EQ(a, b);
   if (a < 0) return;
@@ -213,6 +215,12 @@ void ExpectSameReads(TTokenizingComponent& Watched, TTokenizingComponent& Unwatc
       ASSERT_EQ(y->TokenText.data() - uScript.data(), y->CharOffset);
     }
   }
+}
+
+void ExpectSameReads(TTokenizingComponent& Watched, TTokenizingComponent& Unwatched,
+                     const std::u16string& Script) {
+  SCOPED_TRACE(WideToUtf8(Script));
+  ExpectSameReadsOf(Watched, Unwatched, [&Script](TTntStringList& Lines) { Lines.SetText(Script); });
 }
 
 // The lexer reads a line to its break several units at a time: a word of
@@ -279,6 +287,46 @@ TEST(ScriptTokens, WatchedAndUnwatchedReadsAgree) {
   for (int round = 0; round < 300; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     ExpectSameReads(watched, unwatched, RandomScript(rng));
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The unwatched read takes the end of each line from where the lines say
+// the next one starts when no line holds a break of its own, as after
+// SetText; lines given one by one may hold a lone CR or LF inside a string
+// or a comment, where its read searches the line for its end as the
+// watched one does. Long scripts are read in chunks as the split asks for
+// tokens, each chunk going on in the lines where the last one stopped.
+TEST(ScriptTokens, LineEndsTakenFromTheLinesAgreeWithTheScan) {
+  FmtOpt()->SetDefaults();
+  std::u16string longScript;
+  std::mt19937 rng(9090);
+  for (int i = 0; i < 600; ++i) longScript += RandomScript(rng) + u";\n";
+  struct Case {
+    const char* name;
+    std::function<void(TTntStringList&)> fill;
+  };
+  const Case cases[] = {
+      {"set whole", [](TTntStringList& l) { l.SetText(u"select a\rfrom t\n where 'x'\r\n;"); }},
+      {"set whole, long", [&longScript](TTntStringList& l) { l.SetText(longScript); }},
+      {"lone breaks inside added lines",
+       [](TTntStringList& l) {
+         l.Clear();
+         l.Add(u"select 'a\rb', c -- x\ry");
+         l.Add(u"from t /* c\n d */ where");
+         l.Add(u"\rx = 'q\n'\n");
+       }},
+      {"a line edited after the text was set",
+       [](TTntStringList& l) {
+         l.SetText(u"select a\r\nfrom t;\nselect b from s;");
+         l[1] = u"from 'u\rv' /*\n*/;";
+       }},
+  };
+  TTokenizingComponent watched(DbVOracle), unwatched(DbVOracle);
+  watched.OnTokenlizerToken = [](TCustomZelkorSqlParser*, TSourceToken*) {};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectSameReadsOf(watched, unwatched, c.fill);
     if (HasFatalFailure()) return;
   }
 }

@@ -240,6 +240,63 @@ TEST(TntStringList, LinesSurviveBecomingOneBuffer) {
   EXPECT_EQ(Lines(list), (std::vector<WideString>{u"one", u"", u"two\nthree!", u"\r"}));
 }
 
+// A reader may take a line's end from the next line's start only where no
+// line holds a break of its own: so for a text set whole, and for no text
+// made of lines given one by one or taken as written, which may hold one.
+TEST(TntStringList, LineStartsAreOfferedOnlyForLinesWithoutBreaksOfTheirOwn) {
+  struct Case {
+    const char* name;
+    void (*make)(TTntStringList&);
+    bool offered;
+  };
+  const Case cases[] = {
+      {"set whole", [](TTntStringList& l) { l.SetText(u"a\rb\nc\r\nd"); }, true},
+      {"copied", [](TTntStringList& l) {
+         TTntStringList other;
+         other.SetText(u"a\nb");
+         l.Assign(other);
+       }, true},
+      {"added", [](TTntStringList& l) { l = ListOf({u"a", u"b"}); }, false},
+      {"a line written", [](TTntStringList& l) {
+         l.SetText(u"a\nb");
+         l[0] = u"x\ry";
+       }, false},
+      {"taken as written", [](TTntStringList& l) {
+         WideString script = u"\uFEFFa\rb\r\nc";
+         ASSERT_TRUE(l.TakeScript(script, {1, 6}));
+       }, false},
+      {"set again after taken", [](TTntStringList& l) {
+         WideString script = u"\uFEFFa\r\n";
+         ASSERT_TRUE(l.TakeScript(script, {1, 4}));
+         l.SetText(u"b");
+       }, true},
+      {"cleared", [](TTntStringList& l) {
+         l.SetText(u"a");
+         l.Clear();
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTntStringList list;
+    c.make(list);
+    const std::shared_ptr<const WideString> text = list.SharedText();
+    const std::vector<uint32_t>* starts = list.BreakFreeLineStarts(text->data());
+    EXPECT_EQ(starts != nullptr, c.offered);
+    // Only for the text the list holds.
+    const WideString copy = *text;
+    EXPECT_EQ(list.BreakFreeLineStarts(copy.data()), nullptr);
+    if (starts == nullptr) continue;
+    // Read through the const list, which keeps its lines in the buffer.
+    const TTntStringList& held = list;
+    ASSERT_EQ(starts->size(), static_cast<size_t>(held.Count()));
+    for (size_t i = 0; i < starts->size(); ++i) {
+      const size_t end = i + 1 < starts->size() ? (*starts)[i + 1] : text->size();
+      EXPECT_EQ(WideStringView(*text).substr((*starts)[i], end - (*starts)[i]),
+                held[static_cast<int>(i)] + u"\r\n");
+    }
+  }
+}
+
 TEST(TntStringList, IndexErrorsNameTheIndex) {
   TTntStringList list = ListOf({u"a", u"b"});
   const TTntStringList& constList = list;

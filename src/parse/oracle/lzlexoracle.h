@@ -97,8 +97,7 @@ class TLzLexerOracle : public TLzDialectLexer {
         bool name = false;
         // The script ends with a character 0 (see InPlaceAhead), so the
         // runs need not count what is left of the line.
-        size_t length = lex_detail::DirectLength<true>(
-            kDirectRules, [p](size_t k) { return p[k]; }, n, raw, name);
+        size_t length = lex_detail::DirectLength<true>(kDirectRules, p, n, raw, name);
         bool string = false;
         if (length != 0) {
           if (name && !FKeywords->LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
