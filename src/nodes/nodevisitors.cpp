@@ -234,10 +234,10 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   FUnstarted = std::min(FUnstarted, FOpen.size());
 }
 
-// Whether the layout asks for the bounds of Leaf, a name or a constant
-// under a wrapper, whose bounds are the wrapper's: it lays out the wrapper
-// of a constant, and never the constant alone. A bound asked for anyway is
-// searched, with the same answer.
+// Whether the leaf steps keep an entry for Leaf, a name or a constant under
+// a wrapper (whose bounds are the leaf's): the layout lays out the wrapper
+// of a constant and never the constant alone, so its entry would go unread.
+// A bound asked for anyway is searched, with the same answer.
 [[gnu::always_inline]] inline bool IsKeptLeaf(const TLz_Node* Leaf) {
   return Leaf->NodeKind != nkConst;
 }
@@ -414,14 +414,16 @@ void TLzTokenBoundsVisitor::VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* 
       const bool keepLeft = IsKeptLeaf(leftLeaf);
       const bool keepRight = IsKeptLeaf(rightLeaf);
       if (keepLeft && !keepRight) [[likely]] {
-        FContexts->KeepBounds({leftLeaf, left, right, node}, {leftFirst, leftFirst, rightFirst, first},
+        FContexts->KeepBounds({leftLeaf, left, right, node},
+                              {leftFirst, leftFirst, rightFirst, first},
                               {leftLast, leftLast, rightLast, last});
       } else if (keepLeft) {
         FContexts->KeepBounds({leftLeaf, left, rightLeaf, right, node},
                               {leftFirst, leftFirst, rightFirst, rightFirst, first},
                               {leftLast, leftLast, rightLast, rightLast, last});
       } else if (keepRight) {
-        FContexts->KeepBounds({left, rightLeaf, right, node}, {leftFirst, rightFirst, rightFirst, first},
+        FContexts->KeepBounds({left, rightLeaf, right, node},
+                              {leftFirst, rightFirst, rightFirst, first},
                               {leftLast, rightLast, rightLast, last});
       } else {
         FContexts->KeepBounds({left, right, node}, {leftFirst, rightFirst, first},
