@@ -46,23 +46,30 @@ class TLzLayoutContexts {
     return true;
   }
   // Keeps the first and last tokens of N nodes, as KeepTokenBounds does for
-  // each, whose entries are made in one batch.
+  // each, whose entries are made in one batch. The walk keeps bounds alone,
+  // nearly always in entries it makes: a new one is written whole, once.
   template <size_t N>
   [[gnu::always_inline]] void KeepBounds(const TLz_Node* const (&Nodes)[N],
                                          TSourceToken* const (&First)[N],
                                          TSourceToken* const (&Last)[N]) {
-    TLzLayoutContext* c = nullptr;
     {
       decltype(FTable)::TBatch batch(FTable, N);
 #pragma GCC unroll 8
       for (size_t k = 0; k < N; ++k) {
-        c = &batch.Make(Nodes[k]);
-        c->StartToken = First[k];
-        c->EndToken = Last[k];
+        TSourceToken* const first = First[k];
+        TSourceToken* const last = Last[k];
+        TLzLayoutContext made;
+        made.StartToken = first;
+        made.EndToken = last;
+        batch.Keep(Nodes[k], made, [first, last](TLzLayoutContext& c) {
+          c.StartToken = first;
+          c.EndToken = last;
+        });
       }
     }
-    FLastNode = Nodes[N - 1];
-    FLast = c;
+    // The entries may have moved: none is remembered as the last found.
+    FLastNode = nullptr;
+    FLast = nullptr;
   }
   // A node's steps ask for their own node's entry several times in a row
   // (its bounds, its parent, its flags): the last entry found is kept.
@@ -116,9 +123,7 @@ inline thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
 [[gnu::always_inline]] inline void KeepTokenBounds(TLzLayoutContexts* Contexts, TLz_Node* Node,
                                                    TSourceToken* First, TSourceToken* Last) {
   if (Contexts != nullptr) {
-    TLzLayoutContext& c = Contexts->Make(Node);
-    c.StartToken = First;
-    c.EndToken = Last;
+    Contexts->KeepBounds({Node}, {First}, {Last});
     return;
   }
   TLzNodeFormat& format = Node->Format();

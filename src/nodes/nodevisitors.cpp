@@ -234,6 +234,14 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   FUnstarted = std::min(FUnstarted, FOpen.size());
 }
 
+// Whether the leaf steps keep an entry for Leaf, a name or a constant under
+// a wrapper (whose bounds are the leaf's): the layout lays out the wrapper
+// of a constant and never the constant alone, so its entry would go unread.
+// A bound asked for anyway is searched, with the same answer.
+[[gnu::always_inline]] inline bool IsKeptLeaf(const TLz_Node* Leaf) {
+  return Leaf->NodeKind != nkConst;
+}
+
 [[gnu::always_inline]] inline TLzTokenBoundsVisitor::TOpen TLzTokenBoundsVisitor::LeafBounds(
     TLz_Node* Leaf, TLzVisitedAbs* const* Words, int32_t Count) {
   TOpen leaf{Leaf, Leaf, nullptr, nullptr};
@@ -272,10 +280,18 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
       TSourceToken* const first = leaf.First;
       TSourceToken* const last = leaf.LastSolid != nullptr ? leaf.LastSolid : first;
       TLz_Node* const top = Outer != nullptr ? Outer : Wrapper;
-      if (Outer == nullptr) {
-        FContexts->KeepBounds({Leaf, Wrapper}, {first, first}, {last, last});
+      if (!IsKeptLeaf(Leaf)) {
+        if (Outer == nullptr) {
+          FContexts->KeepBounds({Wrapper}, {first}, {last});
+        } else {
+          FContexts->KeepBounds({Wrapper, Outer}, {first, first}, {last, last});
+        }
+      } else if (Outer != nullptr) [[likely]] {
+        // A field of a name is laid out as the field and its name: the
+        // expression between them is walked and never asked.
+        FContexts->KeepBounds({Leaf, Outer}, {first, first}, {last, last});
       } else {
-        FContexts->KeepBounds({Leaf, Wrapper, Outer}, {first, first, first}, {last, last, last});
+        FContexts->KeepBounds({Leaf, Wrapper}, {first, first}, {last, last});
       }
       NoteClosed({top, top, first, leaf.LastSolid});
       return;
@@ -392,10 +408,27 @@ void TLzTokenBoundsVisitor::VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* 
       TSourceToken* const rightFirst = rightBounds.First;
       TSourceToken* const rightLast =
           rightBounds.LastSolid != nullptr ? rightBounds.LastSolid : rightFirst;
-      FContexts->KeepBounds({leftLeaf, left, rightLeaf, right, node},
-                            {leftFirst, leftFirst, rightFirst, rightFirst, first},
-                            {leftLast, leftLast, rightLast, rightLast,
-                             lastSolid != nullptr ? lastSolid : first});
+      TSourceToken* const last = lastSolid != nullptr ? lastSolid : first;
+      // A constant keeps no entry (IsKeptLeaf); a name on the left of a
+      // constant is the commonest pair.
+      const bool keepLeft = IsKeptLeaf(leftLeaf);
+      const bool keepRight = IsKeptLeaf(rightLeaf);
+      if (keepLeft && !keepRight) [[likely]] {
+        FContexts->KeepBounds({leftLeaf, left, right, node},
+                              {leftFirst, leftFirst, rightFirst, first},
+                              {leftLast, leftLast, rightLast, last});
+      } else if (keepLeft) {
+        FContexts->KeepBounds({leftLeaf, left, rightLeaf, right, node},
+                              {leftFirst, leftFirst, rightFirst, rightFirst, first},
+                              {leftLast, leftLast, rightLast, rightLast, last});
+      } else if (keepRight) {
+        FContexts->KeepBounds({left, rightLeaf, right, node},
+                              {leftFirst, rightFirst, rightFirst, first},
+                              {leftLast, rightLast, rightLast, last});
+      } else {
+        FContexts->KeepBounds({left, right, node}, {leftFirst, rightFirst, first},
+                              {leftLast, rightLast, last});
+      }
       NoteClosed({Obj, node, first, lastSolid});
       return;
     }

@@ -46,6 +46,11 @@ class TLzPointerTable {
     TBatch& operator=(const TBatch&) = delete;
 
     TValue& Make(const TKey* Key) { return MakeIn(FSlots, FMask, FUsed, FCount, Key); }
+    // Key's entry: New when it is made here, else Update applied to it.
+    template <class TUpdate>
+    void Keep(const TKey* Key, const TValue& New, TUpdate Update) {
+      KeepIn(FSlots, FMask, FUsed, FCount, Key, New, Update);
+    }
 
    private:
     TLzPointerTable& FTable;
@@ -102,6 +107,22 @@ class TLzPointerTable {
       Used[Count++] = i;
     }
     return slot.Value;
+  }
+
+  // MakeIn whose new entry takes New at once, rather than TValue{} and then
+  // the caller's fields: the bounds walk makes nearly every entry new.
+  template <class TUpdate>
+  static void KeepIn(TSlot* Slots, size_t Mask, size_t* Used, size_t& Count, const TKey* Key,
+                     const TValue& New, TUpdate Update) {
+    const size_t i = ProbeIn(Slots, Mask, Key);
+    TSlot& slot = Slots[i];
+    if (slot.Key == nullptr) [[likely]] {
+      slot.Key = Key;
+      slot.Value = New;
+      Used[Count++] = i;
+      return;
+    }
+    Update(slot.Value);
   }
 
   // Apart from Make, which runs for nearly every node laid out: inline, its

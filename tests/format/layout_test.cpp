@@ -14,6 +14,7 @@
 #include "nodes/nodevisitors.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzexpression.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
@@ -681,6 +682,15 @@ class TNodeCollector : public TLzVisitorAbs {
   std::vector<TLz_Node*> Nodes;
 };
 
+// The nodes whose bounds the walk keeps only on the layout's request, as
+// the layout lays out their wrapper instead: a constant, and an expression
+// that only wraps a name (the field of a name is laid out with the name).
+bool KeptOnlyAsked(TLz_Node* node) {
+  if (node->NodeKind == nkConst) return true;
+  auto* e = NodeCast<TLzCustomExpression>(node);
+  return e != nullptr && NodeCast<TLz_Attr>(e->WrappedOperand()) != nullptr;
+}
+
 TSourceToken* SearchedToken(TLz_Node* node, int32_t mode) {
   TLzGetTokenVisitor search;
   search.Node = node;
@@ -745,11 +755,23 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
         bounds.Run();
         for (TLz_Node* node : collector.Nodes) {
           SCOPED_TRACE(std::string(node->ClassName()));
+          if (logged && node->CachedStartToken() == nullptr && KeptOnlyAsked(node)) {
+            // The layout never asks for these; when asked anyway, they are
+            // searched.
+            EXPECT_EQ(node->CachedEndToken(), nullptr);
+            continue;
+          }
           EXPECT_EQ(node->CachedStartToken(), SearchedToken(node, 1));
           EXPECT_EQ(node->CachedEndToken(), SearchedToken(node, 2));
           if (logged) {
             EXPECT_EQ(node->FormatIfMade(), nullptr);
           }
+        }
+        // Every node answers its bounds, kept or searched.
+        for (TLz_Node* node : collector.Nodes) {
+          SCOPED_TRACE(std::string(node->ClassName()));
+          EXPECT_EQ(node->TLz_Node::StartToken(), SearchedToken(node, 1));
+          EXPECT_EQ(node->TLz_Node::EndToken(), SearchedToken(node, 2));
         }
       }
     }
