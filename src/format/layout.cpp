@@ -52,11 +52,13 @@ struct TLayoutStamp {
   int32_t MaxWidth = 0;
   size_t Edits = 0;
 
-  bool Matches(const TLzLayoutEditLog& Log, const TSourceToken* AStart, int32_t AMaxWidth) const {
+  [[gnu::always_inline]] bool Matches(const TLzLayoutEditLog& Log, const TSourceToken* AStart,
+                                      int32_t AMaxWidth) const {
     return Start == AStart && Edits == Log.Tokens.size() && Generation == Log.Generation &&
            MaxWidth == AMaxWidth;
   }
-  void Take(const TLzLayoutEditLog& Log, const TSourceToken* AStart, int32_t AMaxWidth) {
+  [[gnu::always_inline]] void Take(const TLzLayoutEditLog& Log, const TSourceToken* AStart,
+                                   int32_t AMaxWidth) {
     *this = {Log.Generation, AStart, AMaxWidth, Log.Tokens.size()};
   }
 };
@@ -429,12 +431,12 @@ template <class TWidth, class TSpacingOf>
   return true;
 }
 
-// Whether a wrap pass over Start and the Later positions after it (side by
-// side in their list's storage) would find every line short enough: it
-// would then only note records of the range, which are not kept (see
-// WrapLines). The steps are the wrap pass's own, but for a token's width: its
-// whole text, no shorter than its last line, is read without a search for
-// line breaks. A range that may not fit so measured is left to the pass.
+// Whether a wrap pass over Start and the Later positions after it (read a
+// stretch side by side in a block at a time) would find every line short
+// enough: it would then only note records of the range, which are not kept
+// (see WrapLines). The steps are the wrap pass's own, but for a token's
+// width: its whole text, no shorter than its last line, is read without a
+// search for line breaks. A range that may not fit so measured is left to the pass.
 // A check that goes on from one that found the positions before From to
 // fit starts there, at the Column they left; the column after the range is
 // left in Column.
@@ -510,9 +512,10 @@ template <class TWidth, class TSpacingOf>
   return true;
 }
 
-[[gnu::noinline]] bool ShortRangeFits(TSourceToken* start, int32_t later, int32_t maxWidth,
-                                      int32_t from, int32_t& Column, bool& Bound) {
-  if (start->OwnerList->StorageRunFrom(start).Count <= later) return false;
+// ShortRangeFits over positions From..Later after Start that lie side by
+// side in Start's block.
+[[gnu::always_inline]] inline bool RunFits(TSourceToken* start, int32_t later, int32_t maxWidth,
+                                           int32_t from, int32_t& Column, bool& Bound) {
   // The positions lie in start's block: their spacing is side by side in
   // its table, read from start's place on.
   const TPackedSpacing* const spacing = TSourceTokenList::PackedSpacingOf(start);
@@ -534,6 +537,67 @@ template <class TWidth, class TSpacingOf>
       return false;
     }
   }
+  Column = column;
+  return true;
+}
+
+// ShortRangeFits over a range that goes on past its start's block: each
+// stretch side by side in a block is read as one, from the column the one
+// before it left. Apart: most ranges lie in one block. A column a stretch's
+// sum left is a bound (see SumFits), and so is every column read on from it.
+[[gnu::noinline]] bool SpreadRangeFits(const TSourceTokenList* list, TSourceToken* start,
+                                       int32_t inFirstRun, int32_t later, int32_t maxWidth,
+                                       int32_t from, int32_t& Column, bool& Bound) {
+  const int32_t first = start->PosInList;
+  TSourceToken* runStart = start;
+  int32_t runCount = inFirstRun;
+  int32_t at = 0;  // runStart's offset from start
+  int32_t column = Column;
+  bool bound = false;
+  for (;;) {
+    const int32_t runLater = std::min(later - at, runCount - 1);
+    const int32_t runFrom = std::max(from - at, 0);
+    if (runFrom <= runLater) {
+      bool summed = false;
+      if (!RunFits(runStart, runLater, maxWidth, runFrom, column, summed)) return false;
+      bound = bound || summed;
+    }
+    at += runCount;
+    if (at > later) break;
+    if (!list->Reaches(first + at)) return false;
+    const TSourceTokenList::TStorageRun run = list->StorageRun(first + at);
+    if (run.Count <= 0) return false;
+    runStart = run.First;
+    runCount = run.Count;
+  }
+  Column = column;
+  Bound = bound;
+  return true;
+}
+
+// FromBound: Column is a bound of the column at From (see SumFits), which
+// leaves Column after the range a bound too; a range that does not fit from
+// it is read again from its start.
+[[gnu::noinline]] bool ShortRangeFits(TSourceToken* start, int32_t later, int32_t maxWidth,
+                                      int32_t from, int32_t& Column, bool& Bound,
+                                      bool FromBound = false) {
+  const TSourceTokenList* list = start->OwnerList;
+  const int32_t inRun = list->StorageRunFrom(start).Count;
+  if (inRun <= 0) return false;
+  const auto fits = [&](int32_t first, int32_t& column) {
+    return inRun > later
+               ? RunFits(start, later, maxWidth, first, column, Bound)
+               : SpreadRangeFits(list, start, inRun, later, maxWidth, first, column, Bound);
+  };
+  if (!FromBound) return fits(from, Column);
+  int32_t column = Column;
+  if (fits(from, column)) {
+    Column = column;
+    Bound = true;
+    return true;
+  }
+  column = 0;
+  if (!fits(0, column)) return false;
   Column = column;
   return true;
 }
@@ -586,16 +650,20 @@ template <class TWidth, class TSpacingOf>
       const TLzLayoutEditLog& log = LayoutEditLog();
       TLastShortFit& fit = TheLastShortFit;
       int32_t from = 0;
+      bool fromBound = false;
       if (fit.Stamp.Matches(log, start, maxWidth)) {
         if (later <= fit.Later) return;
-        // A column no less than the one after the range, as its sum left
-        // it, is not read on from: the range is read from its start.
-        if (!fit.Bound) {
-          from = fit.Later + 1;
-          column = fit.Column;
-        }
+        // Read on from the range's end, at the column after it. A column
+        // its sum left is no less than the one a read would find, and each
+        // step and sum only grows with the column it starts from: what fits
+        // from it fits from the column itself, and the column left after it
+        // is a bound as well. What does not fit from a bound is read again
+        // from the start.
+        from = fit.Later + 1;
+        column = fit.Column;
+        fromBound = fit.Bound;
       }
-      if (ShortRangeFits(start, later, maxWidth, from, column, bound)) {
+      if (ShortRangeFits(start, later, maxWidth, from, column, bound, fromBound)) {
         fit.Stamp.Take(log, start, maxWidth);
         fit.Later = later;
         fit.Column = column;

@@ -438,6 +438,59 @@ TEST_F(LayoutTest, ARangeSettledByItsSumWrapsAsOneReadTokenByToken) {
   }
 }
 
+// The tokens of a long script lie in blocks of slots: a range that goes on
+// past its first token's block is measured a block's stretch at a time,
+// each from the column the one before left, and a child over the range's
+// first tokens, settled by its sum, has the range read on from its end.
+// The range fits at the width of its one line and wraps a column less.
+TEST_F(LayoutTest, ARangePastItsBlockFitsAsOneInABlock) {
+  std::u16string script = u"select c0";
+  for (int i = 1; i < 3000; ++i) script += u", c" + Utf8ToWide(std::to_string(i));
+  script += u" from t";
+  Load(script);
+  // The last slot of the first block.
+  int32_t blockEnd = -1;
+  for (int32_t i = 0; i < List().Count() && blockEnd < 0; ++i) {
+    if (List().StorageRunFrom(List()[i]).Count == 1) blockEnd = i;
+  }
+  ASSERT_GT(blockEnd, 40) << "the script must fill more than one block";
+  const auto nameAt = [&](int32_t from, int32_t step) {
+    int32_t i = from;
+    while (List()[i]->TokenText.View().substr(0, 1) != u"c") i += step;
+    return i;
+  };
+  const int32_t first = nameAt(blockEnd - 30, -1);
+  const int32_t last = nameAt(blockEnd + 12, 1);
+  const int32_t childLast = nameAt(blockEnd - 6, -1);
+  // The range's one line as written: its tokens and the blanks between them.
+  std::u16string line;
+  for (int32_t i = first; i <= last; ++i) line += List()[i]->TokenText.View();
+  const auto width = static_cast<int32_t>(line.size());
+  const WideString firstText(List()[first]->TokenText.View());
+  const WideString childText(List()[childLast]->TokenText.View());
+  const WideString lastText(List()[last]->TokenText.View());
+  for (const int32_t w : {width, width - 1}) {
+    for (const bool withChild : {false, true}) {
+      for (const bool logged : {false, true}) {
+        SCOPED_TRACE(std::to_string(w) + (withChild ? " with a child" : "") +
+                     (logged ? " logged" : ""));
+        FmtOpt()->MaxLineWidth = w;
+        Load(script);
+        TRangeNode node(Tok(firstText), Tok(lastText));
+        TRangeNode child(Tok(firstText), Tok(childText));
+        if (withChild) node.Children.push_back(&child);
+        const std::string laidOut = LaidOut(node, 0, logged);
+        // Only the range's own first token starts a line unless it wraps.
+        const std::string start = WideToUtf8(firstText) + ":1/0 ";
+        const size_t own = laidOut.find(start);
+        ASSERT_NE(own, std::string::npos);
+        const bool wrapped = laidOut.find(":1/", own + start.size()) != std::string::npos;
+        EXPECT_EQ(wrapped, w < width);
+      }
+    }
+  }
+}
+
 TEST_F(LayoutTest, LongLinesWrap) {
   FmtOpt()->MaxLineWidth = 10;
   struct Case {
