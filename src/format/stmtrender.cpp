@@ -213,10 +213,11 @@ class TPlainWriter {
 
   // A token the loop leaves, at To: its spacing Packed kept whole, its text
   // to be cased otherwise than as ASCII, or a line continuation, which
-  // EmitToken writes. Pending, the line breaks written after the token
-  // before, is its own on return. Where the text ends.
+  // EmitToken writes. Pending is the count of line breaks written after
+  // the token before; Pending() answers the token's own. Where the text
+  // ends.
   [[gnu::noinline]] WideChar* PutToken(WideChar* To, TSourceToken* T, const TPackedSpacing& Packed,
-                                       uint8_t Step, int32_t& Pending) {
+                                       uint8_t Step, int32_t Pending) {
     const TSourceTokenSpacing x = TSourceTokenList::ReadSpacing(T, Packed);
     const WideStringView text = T->TokenText.View();
     WideChar* end = FEnd;
@@ -258,13 +259,14 @@ class TPlainWriter {
       room(static_cast<size_t>(x.pp_spaceafter));
       To = PutBlanks(To, static_cast<size_t>(x.pp_spaceafter));
     }
-    Pending = x.pp_linebreakafter;
-    if (Pending > 0) {
-      room(2 * static_cast<size_t>(Pending));
-      To = LineBreaks(To, Pending);
+    FPending = x.pp_linebreakafter;
+    if (FPending > 0) {
+      room(2 * static_cast<size_t>(FPending));
+      To = LineBreaks(To, FPending);
     }
     return To;
   }
+  int32_t Pending() const { return FPending; }
   // T's text in the case the options give it, at To, with room for After
   // more units behind it; where the text ends.
   [[gnu::noinline]] WideChar* PutCased(WideChar* To, const TSourceToken* T, size_t After) {
@@ -313,6 +315,7 @@ class TPlainWriter {
   std::vector<uint32_t>* FLineStarts;
   WideChar* FAt = nullptr;
   WideChar* FEnd = nullptr;
+  int32_t FPending = 0;
   TOutputFormat FFormat;
   uint8_t FKeywordCase;
 };
@@ -356,6 +359,7 @@ void WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
       if ((w & kLoopSpacingFields) != 0 || step >= kOwnCase || !WrittenAsItStands(t)) [[unlikely]] {
         at = Out.PutToken(at, t, *spacing, step, pending);
         end = Out.End();
+        pending = Out.Pending();
         continue;
       }
       const WideStringView text = t->TokenText.View();
