@@ -53,7 +53,7 @@ WideString ChangeCase(WideStringView text, uint8_t caseOption, uint8_t tokenType
 // and the words that name a function or a data type. Operators, numbers and
 // punctuation, two fifths of a script's tokens, are written as they stand
 // without asking the options.
-inline bool MayTakeCaseOption(uint8_t tokenType, uint8_t dbObjType) {
+constexpr bool MayTakeCaseOption(uint8_t tokenType, uint8_t dbObjType) {
   switch (tokenType) {
     case ttKeyword:
     case ttIdentifier:

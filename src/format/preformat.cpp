@@ -364,6 +364,14 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
     uint32_t statementNumber = TSourceTokenStatement::kNoNumber;
     const TSourceTokenList* numbered = nullptr;
     const uint8_t* steps = shortSteps();
+    // A blank after a word in the run writes the word's spacing in place,
+    // once a write has given the run's block a table of its own: the setter
+    // finds the table and the slot again for each, and asks whether the
+    // edit log, which stays as it is for the whole pass, is open.
+    const bool writeInPlace = !TheLayoutEditLogOpen;
+    // The run's spacing once its block has a table of its own.
+    TPackedSpacing* ownSpacing = nullptr;
+    constexpr size_t kNotInRun = ~size_t{0};
     // Run by run of the tokens side by side: one test per token ends both
     // the run and the pass.
     for (int32_t i = pass.Next; i < n;) {
@@ -381,6 +389,16 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
       }
       const int32_t count = std::min(r.Count, n - i);
       i += count;
+      ownSpacing = nullptr;
+      // Where Token lies in the run, when it lies there before T.
+      const auto placeInRun = [&](const TSourceToken* Token, const TSourceToken* T) -> size_t {
+        const uintptr_t at = reinterpret_cast<uintptr_t>(Token);
+        const uintptr_t first = reinterpret_cast<uintptr_t>(r.First);
+        if (at < first || at >= reinterpret_cast<uintptr_t>(T)) return kNotInRun;
+        // Whole slots apart: the division is exact, a multiply.
+        if ((at - first) % sizeof(TSourceToken) != 0) __builtin_unreachable();
+        return (at - first) / sizeof(TSourceToken);
+      };
       for (int32_t k = 0; k < count; ++k) {
         TSourceToken* const t = TSourceTokenList::SlotAfter(r.First, k);
         if constexpr (decltype(readAhead)::value) PrefetchSlotAhead<41>(t);
@@ -392,7 +410,15 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
             continue;
           }
           if (kind == kBlankStep) {
-            if (prev != nullptr) prev->SetSpaceAfter(1);
+            if (const size_t at = placeInRun(prev, t); ownSpacing != nullptr && at != kNotInRun) {
+              ownSpacing[at].Fields[static_cast<size_t>(TSpacingField::SpaceAfter)] = 1;
+            } else if (prev != nullptr) {
+              prev->SetSpaceAfter(1);
+              // The write gave the block a table of its own, if it had none.
+              if (writeInPlace && numbered != nullptr && at != kNotInRun) {
+                ownSpacing = const_cast<TPackedSpacing*>(TSourceTokenList::PackedSpacingOf(r.First));
+              }
+            }
             continue;
           }
           if (kind == kCommaStep) {

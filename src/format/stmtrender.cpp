@@ -2,6 +2,7 @@
 // tokens in an output format, the source-code templates around them and the
 // RTF document header and end.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,87 +19,289 @@ namespace lz {
 
 namespace {
 
-// The text the plain writer writes into: room set aside at the end of Out
-// ahead of the writing and filled through a pointer, so that a token, a gap
-// or a line break costs neither a test of Out's capacity nor a call. Out
-// holds its true size again when Close hands it over, or lends it to a step
-// that appends to it itself.
-class TPlainOut {
- public:
-  TPlainOut(WideString& Out, size_t Expected) : FOut(Out) { Open(Expected); }
-  // A step that throws leaves Out holding what was written before it, not
-  // the room after it.
-  ~TPlainOut() {
-    if (FAt != nullptr) Close();
-  }
-  TPlainOut(const TPlainOut&) = delete;
-  TPlainOut& operator=(const TPlainOut&) = delete;
-
-  // The room for N more units, from where the text ends.
-  WideChar* Room(size_t N) {
-    if (static_cast<size_t>(FEnd - FAt) < N) [[unlikely]] Grow(N);
-    return FAt;
-  }
-  // The text ends at To, in the room Room gave.
-  void EndAt(WideChar* To) { FAt = To; }
-  size_t Size() const { return static_cast<size_t>(FAt - FOut.data()); }
-
-  void Put(const WideChar* From, size_t N) {
-    WideChar* to = Room(N);
-    CopyUnits(to, From, N);
-    FAt = to + N;
-  }
-  void Put(WideStringView Text) { Put(Text.data(), Text.size()); }
-  void Blanks(size_t N) {
-    WideChar* to = Room(N);
-    // Nearly every gap is one blank.
-    if (N == 1) [[likely]] {
-      *to = u' ';
-    } else {
-      std::fill_n(to, N, u' ');
+// Tokens are short: a few loads that overlap at the ends, not a call.
+inline void CopyUnits(WideChar* To, const WideChar* From, size_t N) {
+  if (N <= 4) {
+    if (N >= 2) {
+      uint32_t a, b;
+      std::memcpy(&a, From, sizeof a);
+      std::memcpy(&b, From + N - 2, sizeof b);
+      std::memcpy(To, &a, sizeof a);
+      std::memcpy(To + N - 2, &b, sizeof b);
+    } else if (N == 1) {
+      *To = *From;
     }
-    FAt = to + N;
+    return;
   }
-  // Text in upper or lower case (Option), as AppendCasedText writes ASCII
-  // text in it; false, with nothing written, when it is not ASCII.
-  bool PutAsciiInCase(WideStringView Text, uint8_t Option) {
-    const size_t n = Text.size();
-    const WideChar* from = Text.data();
-    WideChar* to = Room(n);
-    const uint64_t first = Option == kCaseUpper ? u'a' : u'A';
-    if (n < 4) {
-      for (size_t i = 0; i < n; ++i) {
-        const WideChar c = from[i];
-        if (c >= 0x80) return false;
-        to[i] = c - first < 26 ? static_cast<WideChar>(c ^ 0x20) : c;
-      }
-    } else {
-      // Four units at a time, the last four overlapping those before them:
-      // each is written from its own source unit, so twice is the same.
-      constexpr uint64_t kLanes = 0x0001000100010001;
-      const auto cased = [&](size_t i) {
-        uint64_t x;
-        std::memcpy(&x, from + i, sizeof x);
-        if ((x & (0xFF80 * kLanes)) != 0) return false;
-        // Bit 7 of a lane is set from the first letter of the other case
-        // on, and from the unit after its last letter on.
-        const uint64_t onFirst = x + (0x80 - first) * kLanes;
-        const uint64_t pastLast = x + (0x80 - first - 26) * kLanes;
-        x ^= (onFirst & ~pastLast & (0x80 * kLanes)) >> 2;
-        std::memcpy(to + i, &x, sizeof x);
-        return true;
-      };
-      for (size_t i = 0; i + 4 < n; i += 4) {
-        if (!cased(i)) return false;
-      }
-      if (!cased(n - 4)) return false;
+  if (N <= 8) {
+    uint64_t a, b;
+    std::memcpy(&a, From, sizeof a);
+    std::memcpy(&b, From + N - 4, sizeof b);
+    std::memcpy(To, &a, sizeof a);
+    std::memcpy(To + N - 4, &b, sizeof b);
+    return;
+  }
+  // Long names (a table's, a column's) are still short enough for four
+  // loads, which spare the call.
+  if (N <= 16) {
+    uint64_t a[2], b[2];
+    std::memcpy(a, From, sizeof a);
+    std::memcpy(b, From + N - 8, sizeof b);
+    std::memcpy(To, a, sizeof a);
+    std::memcpy(To + N - 8, b, sizeof b);
+    return;
+  }
+  std::memcpy(To, From, N * sizeof(WideChar));
+}
+
+// The blanks of a gap, written as eight units whatever their count, those
+// past it written over by what follows: nearly every gap is none or one
+// blank, and a store of eight spares the test of which. To has room for
+// N units and eight more.
+inline WideChar* PutBlanks(WideChar* To, size_t N) {
+  constexpr uint64_t kFourBlanks = 0x0020002000200020;
+  std::memcpy(To, &kFourBlanks, sizeof kFourBlanks);
+  std::memcpy(To + 4, &kFourBlanks, sizeof kFourBlanks);
+  if (N > 8) [[unlikely]]
+    std::fill_n(To + 8, N - 8, u' ');
+  return To + N;
+}
+
+// Text in upper or lower case (Option), as AppendCasedText writes ASCII
+// text in it, at To, which has room for it; false when it is not ASCII, the
+// units written so far left past the text's end.
+inline bool PutAsciiInCase(WideChar* To, WideStringView Text, uint8_t Option) {
+  const size_t n = Text.size();
+  const WideChar* from = Text.data();
+  const uint64_t first = Option == kCaseUpper ? u'a' : u'A';
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) {
+      const WideChar c = from[i];
+      if (c >= 0x80) return false;
+      To[i] = c - first < 26 ? static_cast<WideChar>(c ^ 0x20) : c;
     }
-    FAt = to + n;
     return true;
   }
+  // Four units at a time, the last four overlapping those before them:
+  // each is written from its own source unit, so twice is the same.
+  constexpr uint64_t kLanes = 0x0001000100010001;
+  const auto cased = [&](size_t i) {
+    uint64_t x;
+    std::memcpy(&x, from + i, sizeof x);
+    if ((x & (0xFF80 * kLanes)) != 0) return false;
+    // Bit 7 of a lane is set from the first letter of the other case
+    // on, and from the unit after its last letter on.
+    const uint64_t onFirst = x + (0x80 - first) * kLanes;
+    const uint64_t pastLast = x + (0x80 - first - 26) * kLanes;
+    x ^= (onFirst & ~pastLast & (0x80 * kLanes)) >> 2;
+    std::memcpy(To + i, &x, sizeof x);
+    return true;
+  };
+  for (size_t i = 0; i + 4 < n; i += 4) {
+    if (!cased(i)) return false;
+  }
+  return cased(n - 4);
+}
+
+// What the plain writer does with a token's text, by the token's type: the
+// case options are settled for the statement, so that a token asks no more
+// than its type, and a word of the common types its object type. The steps
+// from kOwnCase on are taken out of the loop.
+enum : uint8_t {
+  kPassBlank,     // a blank or line break: its neighbours' spacing writes it
+  kAsWritten,     // never takes a case (a quoted name)
+  kCaseByObject,  // as written, unless it names a function or a data type
+  kAsciiKeyword,  // the keyword case, upper or lower, converted as it is copied
+  kOwnCase        // the case the options give it
+};
+using TTextSteps = std::array<uint8_t, 256>;
+constexpr TTextSteps TextSteps(bool NamesKeepCase, bool AsciiKeywords) {
+  TTextSteps steps{};
+  steps.fill(kCaseByObject);
+  steps[ttLineBreak] = steps[ttWhiteSpace] = kPassBlank;
+  steps[ttQuotedIdentifier] = kAsWritten;
+  steps[ttKeyword] = AsciiKeywords ? kAsciiKeyword : kOwnCase;
+  steps[ttBracketIdentifier] = steps[ttSqlVar] = kOwnCase;
+  if (!NamesKeepCase) steps[ttIdentifier] = kOwnCase;
+  return steps;
+}
+// By whether names keep their case, then whether keywords are cased as
+// ASCII upper or lower case.
+constexpr TTextSteps kTextSteps[2][2] = {
+    {TextSteps(false, false), TextSteps(false, true)},
+    {TextSteps(true, false), TextSteps(true, true)},
+};
+// The steps take a case for a token exactly where MayTakeCaseOption lets
+// the options give it one, and the names keep theirs where they do.
+constexpr bool TextStepsAgree(bool NamesKeepCase) {
+  const TTextSteps& steps = kTextSteps[NamesKeepCase][1];
+  for (unsigned type = 0; type < 256; ++type) {
+    const auto tt = static_cast<uint8_t>(type);
+    const bool always = MayTakeCaseOption(tt, dotUnknown);
+    const bool named = MayTakeCaseOption(tt, dotFunction) && MayTakeCaseOption(tt, dotDatatype);
+    switch (steps[type]) {
+      case kPassBlank:
+        if (tt != ttLineBreak && tt != ttWhiteSpace) return false;
+        break;
+      case kAsWritten:
+        if (always || MayTakeCaseOption(tt, dotFunction)) return false;
+        break;
+      case kCaseByObject:
+        if (!named || (always && !(NamesKeepCase && tt == ttIdentifier))) return false;
+        break;
+      default:
+        if (!always) return false;
+        break;
+    }
+  }
+  return true;
+}
+static_assert(TextStepsAgree(false) && TextStepsAgree(true));
+
+// The plain writer's text: room set aside at the end of Out ahead of the
+// writing and filled through a pointer, so that a token, a gap or a line
+// break costs neither a test of Out's capacity nor a call. The loop keeps
+// the pointer and the room's end in locals, which stay in registers, and
+// asks for the room of a whole token at once; the steps out of the loop
+// (a spacing kept whole, a text cased otherwise, a line continuation) take
+// the pointer over and hand it back. Out holds its true size again when
+// Close hands it over, or lends it to a step that appends to it itself.
+class TPlainWriter {
+ public:
+  TPlainWriter(WideString& Out, size_t Expected, TCustomSqlStatement* Statement,
+               TOutputFormat Format, std::vector<uint32_t>* LineStarts, uint8_t KeywordCase)
+      : FOut(Out),
+        FStatement(Statement),
+        FLineStarts(LineStarts),
+        FFormat(Format),
+        FKeywordCase(KeywordCase) {
+    Open(Expected);
+  }
+  // A step that throws leaves Out holding what was written before it, not
+  // the room after it.
+  ~TPlainWriter() {
+    if (FAt != nullptr) Close();
+    // A long comment's room is not kept for the short tokens after it.
+    if (Cased().capacity() > 4096) WideString().swap(Cased());
+  }
+  TPlainWriter(const TPlainWriter&) = delete;
+  TPlainWriter& operator=(const TPlainWriter&) = delete;
+
+  WideChar* At() const { return FAt; }
+  WideChar* End() const { return FEnd; }
+  uint8_t KeywordCase() const { return FKeywordCase; }
+  void EndAt(WideChar* To) { FAt = To; }
+
+  // Room for N more units after To, where the text now ends.
+  [[gnu::always_inline]] void Room(WideChar*& To, WideChar*& End, size_t N) {
+    if (static_cast<size_t>(End - To) < N) [[unlikely]] {
+      To = Grow(To, N);
+      End = FEnd;
+    }
+  }
+  // N line breaks at To, in room asked for; where they end.
+  [[gnu::always_inline]] WideChar* LineBreaks(WideChar* To, int32_t N) {
+    static_assert(LineBreak == u"\r\n");
+    constexpr uint32_t kCrLf = 0x000A000D;
+    for (; N > 0; --N) {
+      std::memcpy(To, &kCrLf, sizeof kCrLf);
+      To += 2;
+      if (FLineStarts != nullptr) NoteLineStart(To);
+    }
+    return To;
+  }
+
+  // A token the loop leaves, at To: its spacing Packed kept whole, its text
+  // to be cased otherwise than as ASCII, or a line continuation, which
+  // EmitToken writes. Pending is the count of line breaks written after
+  // the token before; Pending() answers the token's own. Where the text
+  // ends.
+  [[gnu::noinline]] WideChar* PutToken(WideChar* To, TSourceToken* T, const TPackedSpacing& Packed,
+                                       uint8_t Step, int32_t Pending) {
+    const TSourceTokenSpacing x = TSourceTokenList::ReadSpacing(T, Packed);
+    const WideStringView text = T->TokenText.View();
+    WideChar* end = FEnd;
+    const auto room = [&](size_t n) { Room(To, end, n + 16); };
+    const int32_t before = x.pp_linebreakbefore;
+    if (before > 0) {
+      const int32_t n = Pending == 0 ? before
+                        : IsCommentToken(T) && before - Pending > 0 ? before - Pending
+                                                                   : 0;
+      room(2 * static_cast<size_t>(n));
+      To = LineBreaks(To, n);
+    }
+    if (x.pp_spacebefore > 0) {
+      room(static_cast<size_t>(x.pp_spacebefore));
+      To = PutBlanks(To, static_cast<size_t>(x.pp_spacebefore));
+    }
+    if (!WrittenAsItStands(T)) {
+      // It appends to Out itself.
+      FAt = To;
+      Close();
+      FStatement->EmitToken(T, FFormat);
+      Open(256);
+      To = FAt;
+      end = FEnd;
+    } else if (Step == kAsWritten || (Step == kCaseByObject && !NamesObject(T))) {
+      room(text.size());
+      CopyUnits(To, text.data(), text.size());
+      To += text.size();
+    } else {
+      room(text.size());
+      if (Step == kAsciiKeyword && PutAsciiInCase(To, text, FKeywordCase)) {
+        To += text.size();
+      } else {
+        To = PutCased(To, T, 0);
+        end = FEnd;
+      }
+    }
+    if (x.pp_spaceafter > 0) {
+      room(static_cast<size_t>(x.pp_spaceafter));
+      To = PutBlanks(To, static_cast<size_t>(x.pp_spaceafter));
+    }
+    FPending = x.pp_linebreakafter;
+    if (FPending > 0) {
+      room(2 * static_cast<size_t>(FPending));
+      To = LineBreaks(To, FPending);
+    }
+    return To;
+  }
+  int32_t Pending() const { return FPending; }
+  // T's text in the case the options give it, at To, with room for After
+  // more units behind it; where the text ends.
+  [[gnu::noinline]] WideChar* PutCased(WideChar* To, const TSourceToken* T, size_t After) {
+    WideString& cased = Cased();
+    cased.clear();
+    AppendCasedText(cased, T);
+    WideChar* end = FEnd;
+    Room(To, end, cased.size() + After);
+    CopyUnits(To, cased.data(), cased.size());
+    return To + cased.size();
+  }
+  static bool NamesObject(const TSourceToken* T) {
+    return T->DbObjType == dotFunction || T->DbObjType == dotDatatype;
+  }
+
   void Close() {
-    FOut.resize(Size());
+    FOut.resize(static_cast<size_t>(FAt - FOut.data()));
     FAt = FEnd = nullptr;
+  }
+
+ private:
+  // The cased text of a token the case options change otherwise.
+  static WideString& Cased() {
+    static thread_local WideString cased;
+    return cased;
+  }
+  void NoteLineStart(const WideChar* To) {
+    FLineStarts->push_back(static_cast<uint32_t>(To - FOut.data()));
+  }
+  [[gnu::noinline]] WideChar* Grow(WideChar* To, size_t N) {
+    FAt = To;
+    const size_t used = static_cast<size_t>(FAt - FOut.data());
+    FOut.resize(used);
+    Open(std::max(N, used / 2 + 256));
+    return FAt;
   }
   void Open(size_t Want) {
     const size_t had = FOut.size();
@@ -107,51 +310,90 @@ class TPlainOut {
     FEnd = FOut.data() + FOut.size();
   }
 
- private:
-  // Tokens are short: a few loads that overlap at the ends, not a call.
-  static void CopyUnits(WideChar* To, const WideChar* From, size_t N) {
-    if (N <= 4) {
-      if (N >= 2) {
-        uint32_t a, b;
-        std::memcpy(&a, From, sizeof a);
-        std::memcpy(&b, From + N - 2, sizeof b);
-        std::memcpy(To, &a, sizeof a);
-        std::memcpy(To + N - 2, &b, sizeof b);
-      } else if (N == 1) {
-        *To = *From;
-      }
-      return;
-    }
-    if (N <= 8) {
-      uint64_t a, b;
-      std::memcpy(&a, From, sizeof a);
-      std::memcpy(&b, From + N - 4, sizeof b);
-      std::memcpy(To, &a, sizeof a);
-      std::memcpy(To + N - 4, &b, sizeof b);
-      return;
-    }
-    // Long names (a table's, a column's) are still short enough for four
-    // loads, which spare the call.
-    if (N <= 16) {
-      uint64_t a[2], b[2];
-      std::memcpy(a, From, sizeof a);
-      std::memcpy(b, From + N - 8, sizeof b);
-      std::memcpy(To, a, sizeof a);
-      std::memcpy(To + N - 8, b, sizeof b);
-      return;
-    }
-    std::memcpy(To, From, N * sizeof(WideChar));
-  }
-  void Grow(size_t N) {
-    const size_t used = Size();
-    FOut.resize(used);
-    Open(std::max(N, used / 2 + 256));
-  }
-
   WideString& FOut;
+  TCustomSqlStatement* FStatement;
+  std::vector<uint32_t>* FLineStarts;
   WideChar* FAt = nullptr;
   WideChar* FEnd = nullptr;
+  int32_t FPending = 0;
+  TOutputFormat FFormat;
+  uint8_t FKeywordCase;
 };
+
+// The room a token of the loop asks for beyond its text: its line breaks
+// and blanks, each field of its spacing below 64 (a larger one takes the
+// token out of the loop), and the eight units the blanks after it take as
+// PutBlanks writes them. Asked at once, it spares the sum of the fields.
+constexpr uint32_t kLoopSpacingFields = 0xC0C0C0C0u;
+constexpr size_t kLoopGapRoom = 2 * 63 + 63 + 63 + 2 * 63 + 16;
+
+// The loop of WritePlainLaidOut, made for each set of steps, whose table is
+// then a constant.
+template <bool NamesKeepCase, bool AsciiKeywords>
+void WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t Count,
+                      int32_t Pending) {
+  const uint8_t* const steps = kTextSteps[NamesKeepCase][AsciiKeywords].data();
+  int32_t pending = Pending;
+  WideChar* at = Out.At();
+  WideChar* end = Out.End();
+  // Run by run of the tokens side by side, the spacing of each stepped
+  // with it: one test per token ends both the run and the statement.
+  for (int32_t i = 0; i < Count;) {
+    TSourceTokenList::TStorageRun r = List->StorageRun(i);
+    if (r.Count <= 0) r = {List->GetToken(i), 1};
+    const int32_t count = std::min(r.Count, Count - i);
+    i += count;
+    const TPackedSpacing* spacing = TSourceTokenList::AnyPackedSpacingOf(r.First);
+    TSourceToken* const stop = TSourceTokenList::SlotAfter(r.First, count);
+    for (TSourceToken* t = r.First; t != stop; t = TSourceTokenList::SlotAfter(t), ++spacing) {
+      if (t->TokenCode == 0) [[unlikely]] {
+        i = Count;
+        break;
+      }
+      const uint8_t step = steps[t->TokenType];
+      if (step == kPassBlank) continue;
+      // The four fields of the spacing in one word, in the order of
+      // TSourceTokenSpacing: line breaks after, before, blanks after, before.
+      uint32_t w;
+      std::memcpy(&w, spacing, sizeof w);
+      if ((w & kLoopSpacingFields) != 0 || step >= kOwnCase || !WrittenAsItStands(t)) [[unlikely]] {
+        at = Out.PutToken(at, t, *spacing, step, pending);
+        end = Out.End();
+        pending = Out.Pending();
+        continue;
+      }
+      const WideStringView text = t->TokenText.View();
+      Out.Room(at, end, text.size() + kLoopGapRoom);
+      if ((w & 0xFF00) != 0) [[unlikely]] {
+        const auto before = static_cast<int32_t>((w >> 8) & 0xFF);
+        if (pending == 0) {
+          at = Out.LineBreaks(at, before);
+        } else if (IsCommentToken(t) && before - pending > 0) {
+          at = Out.LineBreaks(at, before - pending);
+        }
+      }
+      at = PutBlanks(at, w >> 24);
+      if (AsciiKeywords && step == kAsciiKeyword) {
+        if (PutAsciiInCase(at, text, Out.KeywordCase())) [[likely]] {
+          at += text.size();
+        } else {
+          at = Out.PutCased(at, t, kLoopGapRoom);
+          end = Out.End();
+        }
+      } else if (step == kCaseByObject && TPlainWriter::NamesObject(t)) [[unlikely]] {
+        at = Out.PutCased(at, t, kLoopGapRoom);
+        end = Out.End();
+      } else {
+        CopyUnits(at, text.data(), text.size());
+        at += text.size();
+      }
+      at = PutBlanks(at, (w >> 16) & 0xFF);
+      pending = static_cast<int32_t>(w & 0xFF);
+      if (pending > 0) at = Out.LineBreaks(at, pending);
+    }
+  }
+  Out.EndAt(at);
+}
 
 // Writes the statement's laid-out tokens, up to the Count-th, as plain text
 // without markup, tabs, line folding, a code frame or the removal of
@@ -162,70 +404,22 @@ class TPlainOut {
 void WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, int32_t Count,
                        WideString& Out, size_t Expected, std::vector<uint32_t>* LineStarts,
                        uint8_t KeywordCase, bool NamesKeepCase, int32_t Pending) {
-  int32_t pending = Pending;
-  TPlainOut out(Out, std::max<size_t>(Expected, 256));
-  const auto lineBreaks = [&](int32_t n) {
-    static_assert(LineBreak == u"\r\n");
-    for (; n > 0; --n) {
-      WideChar* to = out.Room(2);
-      to[0] = u'\r';
-      to[1] = u'\n';
-      out.EndAt(to + 2);
-      if (LineStarts != nullptr) LineStarts->push_back(static_cast<uint32_t>(out.Size()));
-    }
-  };
-  const bool keywordsAscii = KeywordCase == kCaseUpper || KeywordCase == kCaseLower;
-  // The cased text of a token the case options change otherwise.
-  static thread_local WideString cased;
-  TSpacedTokenCursor tokens(Statement->SourceTokens, 0);
-  for (int32_t k = 0; k < Count; ++k) {
-    TSourceToken* t = tokens.Next();
-    if (t->TokenCode == 0) break;
-    if (IsBlankOrBreak(t)) continue;
-    const TSourceTokenSpacing x = tokens.Spacing(t);
-    const int32_t before = x.pp_linebreakbefore;
-    if (before > 0) {
-      if (pending == 0) {
-        lineBreaks(before);
-      } else if (IsCommentToken(t) && before - pending > 0) {
-        lineBreaks(before - pending);
-      }
-    }
-    if (x.pp_spacebefore > 0) out.Blanks(static_cast<size_t>(x.pp_spacebefore));
-    if (WrittenAsItStands(t)) {
-      const WideStringView text = t->TokenText.View();
-      if (t->TokenType == ttKeyword) {
-        if (!keywordsAscii || !out.PutAsciiInCase(text, KeywordCase)) {
-          cased.clear();
-          AppendCasedText(cased, t, KeywordCase);
-          out.Put(cased);
-        }
-      } else if (MayTakeCaseOption(t) &&
-                 (!NamesKeepCase || t->TokenType != ttIdentifier || t->DbObjType == dotFunction ||
-                  t->DbObjType == dotDatatype)) {
-        cased.clear();
-        AppendCasedText(cased, t);
-        out.Put(cased);
-      } else {
-        out.Put(text);
-      }
-    } else if (t->TokenType == ttString && t->TokenCode != kTcLineBreak &&
-               (t->TokenFlags() & kTokenFlagTextRebuilt) == 0 && !MayTakeCaseOption(t)) {
-      // A string as read takes no case and keeps its continuation lines
-      // where they stand: EmitToken would write it as it stands.
-      out.Put(t->TokenText.View());
+  // The first token's room is there from the start.
+  TPlainWriter out(Out, std::max<size_t>(Expected, 256) + kLoopGapRoom, Statement, Format,
+                   LineStarts, KeywordCase);
+  const TSourceTokenList* list = Statement->SourceTokens;
+  const bool ascii = KeywordCase == kCaseUpper || KeywordCase == kCaseLower;
+  if (NamesKeepCase) {
+    if (ascii) {
+      WritePlainTokens<true, true>(out, list, Count, Pending);
     } else {
-      // It appends to Out itself.
-      out.Close();
-      Statement->EmitToken(t, Format);
-      out.Open(256);
+      WritePlainTokens<true, false>(out, list, Count, Pending);
     }
-    if (x.pp_spaceafter > 0) out.Blanks(static_cast<size_t>(x.pp_spaceafter));
-    pending = x.pp_linebreakafter;
-    if (pending > 0) lineBreaks(pending);
+  } else if (ascii) {
+    WritePlainTokens<false, true>(out, list, Count, Pending);
+  } else {
+    WritePlainTokens<false, false>(out, list, Count, Pending);
   }
-  // A long comment's room is not kept for the short tokens after it.
-  if (cased.capacity() > 4096) WideString().swap(cased);
   out.Close();
 }
 

@@ -1595,6 +1595,46 @@ TEST_F(PrettyPrintTest, PlainTextFarLongerThanItsInputIsWrittenWhole) {
   }
 }
 
+// The plain writer's own loop, and the steps it leaves it for, write what
+// the general token step (taken when comments are removed) writes, for a
+// script without comments: indents past what the loop takes and past what a
+// block's table keeps (64 and 128 blanks), names and function words in case
+// options, and a keyword case that is not ASCII upper or lower.
+TEST_F(PrettyPrintTest, ThePlainLoopWritesWhatTheGeneralStepWrites) {
+  WideString deep = u"select a from t where x in (";
+  for (int i = 0; i < 40; ++i) deep += u"select b" + Utf8ToWide(std::to_string(i)) + u" from u where y in (";
+  deep += u"select 1 from dual";
+  deep += WideString(41, u')') + u";\r\n";
+  const WideString words =
+      u"select Nvl(e.Ename, 'x') aS \"Name\", CAST(Sal AS NUMBER(10)) FROM Emp e ORDER by 1;\r\n";
+  struct TCase {
+    uint8_t KeywordCase;
+    uint8_t IdentifierCase;
+    uint8_t FunctionCase;
+  };
+  const TCase cases[] = {
+      {kCaseUpper, kCaseNoChange, kCaseNoChange},
+      {kCaseLower, kCaseUpper, kCaseLower},
+      {kCaseInitCap, kCaseLower, kCaseUpper},
+      {kCaseNoChange, kCaseInitCap, kCaseNoChange},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(static_cast<int>(k.KeywordCase));
+    FmtOpt()->SetKeywordCase(k.KeywordCase);
+    FmtOpt()->SetIdentifierCase(k.IdentifierCase);
+    FmtOpt()->SetFunctionCase(k.FunctionCase);
+    for (const WideString& script : {deep, words}) {
+      FmtOpt()->RemoveComments = 0;
+      const WideString plain = Run(ofSql, script);
+      EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+      FmtOpt()->RemoveComments = 1;
+      EXPECT_EQ(Run(ofSql, script), plain);
+    }
+    FmtOpt()->RemoveComments = 0;
+    EXPECT_NE(Run(ofSql, deep).find(u"\r\n" + WideString(130, u' ')), WideString::npos);
+  }
+}
+
 TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
   c.SqlText.SetText(u"select a -- Note\r\n  from t;  \r\n\r\n");
   c.Parse();
