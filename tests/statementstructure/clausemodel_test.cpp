@@ -306,11 +306,11 @@ TEST(Table, HintsWithKeywordAndOverrides) {
   TLzTable* table = BuildTableFromReference(&f.stmt, ref);
   EXPECT_EQ(N(table->GetAsText()), "s.t1 a with(nolock)");
   EXPECT_EQ(table->AliasToken->DbObjType, dotTableAlias);
-  table->PrefixText = u"dbo";
+  table->PrefixText() = u"dbo";
   EXPECT_EQ(N(table->GetAsText()), "s.t1 a with(nolock)");
   EXPECT_EQ(N(table->GetFullName()), "dbo.t1");
-  table->NameText = u"t2";
-  table->AliasText = u" ";
+  table->NameText() = u"t2";
+  table->AliasText() = u" ";
   EXPECT_EQ(N(table->GetAsText()), "dbo.t2 with(nolock)");
   EXPECT_EQ(N(table->GetAliasName()), "");
 }
@@ -408,7 +408,7 @@ TEST(Field, OverridesAndAlias) {
   field->SetPrefix(u"x");
   EXPECT_EQ(N(field->GetAsText()), "c1 x1");
   EXPECT_EQ(N(field->GetFullName()), "x.c1");
-  field->NameText = u"c2";
+  field->NameText() = u"c2";
   EXPECT_EQ(N(field->GetAsText()), "x.c2 x1");
   field->SetAliasName(u" ");
   EXPECT_EQ(N(field->GetAliasName()), "");
@@ -808,7 +808,7 @@ TEST(ModelInArena, ObjectsRunTheirDestructorOnlyOnceTheyHoldSomething) {
   const Case kCases[] = {
       {"field name", field,
        [](TLz_Node* o) {
-         static_cast<TLzField*>(o)->NameText = u"a name longer than a short string";
+         static_cast<TLzField*>(o)->NameText() = u"a name longer than a short string";
        },
        [](TLz_Node* o) { return static_cast<TLzField*>(o)->GetFieldName(); }},
       {"field alias", field,
@@ -824,8 +824,8 @@ TEST(ModelInArena, ObjectsRunTheirDestructorOnlyOnceTheyHoldSomething) {
       {"table name and prefix", table,
        [](TLz_Node* o) {
          auto* t = static_cast<TLzTable*>(o);
-         t->NameText = u"a table name longer than a short string";
-         t->PrefixText = u"schema";
+         t->NameText() = u"a table name longer than a short string";
+         t->PrefixText() = u"schema";
        },
        [](TLz_Node* o) { return static_cast<TLzTable*>(o)->GetFullName(); }},
       {"table rare parts", table,

@@ -204,13 +204,13 @@ TEST(NameResolution, AliasAndTableTokensArePaired) {
   EXPECT_EQ(name->Links().Location, 8);
   EXPECT_EQ(stmt.GetTableTokens()->Count(), 1);
   EXPECT_EQ(Utf8(table->GetAliasName()), "e");
-  table->AliasText = u" ";
+  table->AliasText() = u" ";
   EXPECT_EQ(Utf8(table->GetAliasName()), "");
 
   TLzTable* qualified = tree.AddTable(&stmt, u"hr.dept");
   EXPECT_EQ(Utf8(qualified->GetName()), "hr.dept");
   EXPECT_EQ(Utf8(qualified->GetTableName()), "dept");
-  qualified->PrefixText = u"sales";
+  qualified->PrefixText() = u"sales";
   EXPECT_EQ(Utf8(qualified->GetName()), "sales.dept");
 }
 
