@@ -877,6 +877,40 @@ TEST(ModelInArena, ObjectsRunTheirDestructorOnlyOnceTheyHoldSomething) {
   }
 }
 
+// A table's or field's name, prefix and alias share one part: a write to one
+// leaves the others as they were, one text given another copies it, and a
+// write of nothing to an object that holds no text makes no part.
+TEST(ModelInArena, NamePrefixAndAliasTextsStayApart) {
+  TLzNodeArena arena;
+  auto* field = arena.Make<TLzField>();
+  auto* table = arena.Make<TLzTable>();
+  field->AliasText() = u"";
+  table->NameText().clear();
+  EXPECT_EQ(arena.DestroyCount(), 0);
+  EXPECT_TRUE(field->AliasText().empty());
+
+  field->AliasText() = u"an alias longer than a short string";
+  EXPECT_TRUE(field->NameText().empty());
+  EXPECT_TRUE(field->PrefixText().empty());
+  field->NameText() = u"n";
+  field->PrefixText() = u"p";
+  table->NameText() = field->AliasText();
+  field->AliasText() = u"changed";
+  field->AliasText() += u" again";
+  EXPECT_EQ(arena.DestroyCount(), 2);
+  EXPECT_EQ(N(field->GetFullName()), "p.n");
+  EXPECT_EQ(N(field->GetAliasName()), "changed again");
+  EXPECT_EQ(N(table->GetTableName()), "an alias longer than a short string");
+  EXPECT_TRUE(table->AliasText().empty());
+
+  field->NameText().clear();
+  const TLzField& read = *field;
+  EXPECT_TRUE(read.NameText().empty());
+  EXPECT_EQ(N(read.PrefixText()), "p");
+  table->Reset();
+  EXPECT_TRUE(table->NameText().empty());
+}
+
 // The same objects on the heap free what they hold themselves.
 TEST(ModelInArena, ObjectsOfTheirOwnFreeTheirTexts) {
   auto join = std::make_unique<TLzJoin>();
