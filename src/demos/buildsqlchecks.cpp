@@ -249,7 +249,7 @@ bool BuildFields(WideString& Output, TDbVendor) {
                  u"field1 char(1)", u"field1 char(1) not null", u"field1 char(1) not null default 10"});
   auto named = [](bool alias) {
     auto f = std::make_unique<TLzField>();
-    f->NameText = u"field1";
+    f->NameText() = u"field1";
     if (alias) f->AliasClause = Alias(f.get(), u"aliasname");
     return f;
   };
@@ -294,7 +294,7 @@ bool BuildTables(WideString& Output, TDbVendor) {
                  u"func(p1,p2)", u"(select f1,f2 from subtable1)", u"(select f1,f2 from subtable2)"});
   auto named = [](WideStringView name, bool alias) {
     auto t = std::make_unique<TLzTable>();
-    t->NameText = name;
+    t->NameText() = name;
     if (alias) t->AliasClause = Alias(t.get(), u"aliasname");
     return t;
   };
@@ -302,7 +302,7 @@ bool BuildTables(WideString& Output, TDbVendor) {
   run.Add(named(u"table1", true)->GetAsText());
   {
     auto t = named(u"table1", true);
-    t->PrefixText = u"user1";
+    t->PrefixText() = u"user1";
     run.Add(t->GetAsText());
   }
   {
@@ -366,8 +366,8 @@ void PrettyPrintBuilt(TBuildRun& run, TDbVendor vendor) {
 TLzTable* NewTable(TLzComponent* owner, WideStringView name, WideStringView prefix = {},
                    WideStringView alias = {}, bool withAs = false) {
   auto* t = new TLzTable(owner);
-  t->NameText = name;
-  if (!prefix.empty()) t->PrefixText = prefix;
+  t->NameText() = name;
+  if (!prefix.empty()) t->PrefixText() = prefix;
   if (!alias.empty()) t->AliasClause = Alias(owner, alias, withAs);
   return t;
 }
@@ -382,7 +382,7 @@ TLzJoin* NewJoin(TLzComponent* owner, TLzTable* table) {
 TLzField* NewField(TLzComponent* owner, WideStringView name, WideStringView prefix = {},
                    WideStringView alias = {}, bool withAs = false) {
   auto* f = new TLzField(owner);
-  f->NameText = name;
+  f->NameText() = name;
   if (!prefix.empty()) f->SetPrefix(prefix);
   if (!alias.empty()) f->AliasClause = Alias(owner, alias, withAs);
   return f;
@@ -827,7 +827,7 @@ bool BuildCreateTableFor(WideString& Output, TDbVendor Vendor, bool mysql,
   TBuildRun run(expected);
   TStatements keep;
   auto* s = keep.Make<TCreateTableSqlStatement>(Vendor);
-  s->TargetTable->NameText = u"tn";
+  s->TargetTable->NameText() = u"tn";
   TLzFieldList* columns = s->TargetTable->GetColumnDefinitions();
   columns->Add(ColumnDef(s, u"f1", u"float"));
   columns->Add(ColumnDef(s, u"f2", u"decimal"));
@@ -863,7 +863,7 @@ bool BuildCreateTableFor(WideString& Output, TDbVendor Vendor, bool mysql,
   AddStatement(run, s);
 
   auto* s2 = keep.Make<TCreateTableSqlStatement>(Vendor);
-  s2->TargetTable->NameText = u"tn";
+  s2->TargetTable->NameText() = u"tn";
   s2->TargetTable->GetColumnDefinitions()->Add(ColumnDef(s2, u"f1", mysql ? u"float" : u""));
   s2->TargetTable->GetColumnDefinitions()->Add(ColumnDef(s2, u"f2", mysql ? u"decimal" : u""));
   s2->SetSubQuery(SimpleSelect(keep, s2, DbVMysql, {u"f1", u"f2"}, u"t2"));

@@ -87,8 +87,8 @@ TLzTable* FirstTable(TCustomSqlStatement& Statement) {
 // both are written.
 void PrefixFirstTable(TCustomSqlStatement& Statement, const WideString& Prefix) {
   if (TLzTable* t = FirstTable(Statement)) {
-    t->NameText = t->GetTableName();
-    t->PrefixText = Prefix;
+    t->NameText() = t->GetTableName();
+    t->PrefixText() = Prefix;
   }
 }
 
@@ -146,7 +146,7 @@ void Tfrmdemo::Button18Click() {
     f->SetAliasWithAs(true);
   }
   if (TLzFieldList* fields = s->GetFields()) {
-    col4->NameText = u"mycol4";
+    col4->NameText() = u"mycol4";
     col4->AliasClause = NewAliasClause(col4.get(), u"mycol4_alias");
     fields->Add(col4.get());
     col5->SetAsText(u"mycol5 as mycol4_alias");
@@ -244,10 +244,10 @@ void Tfrmdemo::Button22Click() {
       call->Args->Add(newArgument.get());
     }
   }
-  newField->NameText = u"covert(a to b)";
+  newField->NameText() = u"covert(a to b)";
   if (TLzFieldList* fields = s->GetFields()) fields->Add(newField.get());
   if (TLzField* f = modifysql::FieldAt(*s, 1); f && f->Kind == kFieldExpression) {
-    f->NameText = modifysql::Quoted(f->GetFieldName());
+    f->NameText() = modifysql::Quoted(f->GetFieldName());
   }
   out.Add(u"Sql text after modification");
   out.Add(modifysql::kModifyRule);

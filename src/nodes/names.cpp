@@ -63,10 +63,12 @@ TLz_Attr::~TLz_Attr() {
 
 TLzAttrShapeParts& TLz_Attr::Shape() {
   if (!FShape) {
-    FShape = std::make_unique<TLzAttrShapeParts>();
+    // Recorded first: should making the part fail, the destructor frees
+    // nothing.
     KeepForDestroy();
+    FShape.Make();
   }
-  return *FShape;
+  return *FShape.get();
 }
 
 TSourceToken* TLz_Attr::Part(int32_t Index) const {
@@ -176,7 +178,8 @@ void TLz_Attr::SetTableToken(TSourceToken* Token) {
   Stamp(Token, this, dotUnknown, false);
 }
 void TLz_Attr::SetSchemaToken(TSourceToken* Token) {
-  SetShapeToken(&TLzAttrShapeParts::SchemaToken, Token);
+  FSchemaIsFirstWord = Token != nullptr && Token == relname;
+  SetShapeToken(&TLzAttrShapeParts::SchemaToken, FSchemaIsFirstWord ? nullptr : Token);
   Stamp(Token, this, dotSchema, true);
 }
 void TLz_Attr::SetDatabaseToken(TSourceToken* Token) {
@@ -200,7 +203,8 @@ void TLz_Attr::SetMethodToken(TSourceToken* Token) {
   Stamp(Token, this, dotObjectMethod, true);
 }
 void TLz_Attr::SetPlainToken(TSourceToken* Token) {
-  SetShapeToken(&TLzAttrShapeParts::PlainToken, Token);
+  FPlainIsFirstWord = Token != nullptr && Token == relname;
+  SetShapeToken(&TLzAttrShapeParts::PlainToken, FPlainIsFirstWord ? nullptr : Token);
   Stamp(Token, this, dotUnknown, false);
 }
 

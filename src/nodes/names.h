@@ -49,6 +49,50 @@ struct TLzAttrShapeParts {
   TSourceToken* ColumnToken = nullptr;
 };
 
+// A name's shape part, or in its place the statement the name was analysed
+// for when that is not the statement its arena holds it for: the names of a
+// nested query, made in the arena of the statement that owns the query, are
+// analysed for the query, and most of them have nothing else a shape holds.
+// The statement alone is kept in the word, tagged by its low bit, and holds
+// nothing outside the arena; the part, made when first written, takes it over.
+class TLzAttrShape {
+ public:
+  TLzAttrShape() = default;
+  ~TLzAttrShape() { delete get(); }
+  TLzAttrShape(const TLzAttrShape&) = delete;
+  TLzAttrShape& operator=(const TLzAttrShape&) = delete;
+  // The part; nil while none was made.
+  TLzAttrShapeParts* get() const {
+    return (FBits & kLoneStatement) != 0 ? nullptr : reinterpret_cast<TLzAttrShapeParts*>(FBits);
+  }
+  explicit operator bool() const { return get() != nullptr; }
+  TLzAttrShapeParts* operator->() const { return get(); }
+  // Made here, the statement kept so far moved into it.
+  TLzAttrShapeParts& Make() {
+    if (TLzAttrShapeParts* parts = get()) return *parts;
+    auto* parts = new TLzAttrShapeParts();
+    parts->Statement = Statement();
+    FBits = reinterpret_cast<uintptr_t>(parts);
+    return *parts;
+  }
+  TCustomSqlStatement* Statement() const {
+    if ((FBits & kLoneStatement) != 0)
+      return reinterpret_cast<TCustomSqlStatement*>(FBits & ~kLoneStatement);
+    return FBits != 0 ? get()->Statement : nullptr;
+  }
+  void SetStatement(TCustomSqlStatement* Statement) {
+    if (TLzAttrShapeParts* parts = get()) {
+      parts->Statement = Statement;
+    } else {
+      FBits = Statement != nullptr ? reinterpret_cast<uintptr_t>(Statement) | kLoneStatement : 0;
+    }
+  }
+
+ private:
+  static constexpr uintptr_t kLoneStatement = 1;
+  uintptr_t FBits = 0;
+};
+
 // Shapes of a name (TLz_Attr::SyntaxForm).
 inline constexpr int32_t kAttrFormUnset = -1;
 inline constexpr int32_t kAttrFormDotted = 0;       // a.b.c
@@ -158,8 +202,14 @@ class TLz_Attr final : public TLz_Node {
   TSourceToken* DatabaseNameToken() const { return FShape ? FShape->DatabaseNameToken : nullptr; }
 
   // The rarer resolved parts, kept with the shape parts; nil while unset.
-  TSourceToken* SchemaToken() const { return FShape ? FShape->SchemaToken : nullptr; }
-  TSourceToken* PlainToken() const { return FShape ? FShape->PlainToken : nullptr; }
+  TSourceToken* SchemaToken() const {
+    if (FSchemaIsFirstWord) return relname;
+    return FShape ? FShape->SchemaToken : nullptr;
+  }
+  TSourceToken* PlainToken() const {
+    if (FPlainIsFirstWord) return relname;
+    return FShape ? FShape->PlainToken : nullptr;
+  }
   TSourceToken* DatabaseToken() const { return FShape ? FShape->DatabaseToken : nullptr; }
   TSourceToken* ServerToken() const { return FShape ? FShape->ServerToken : nullptr; }
   TSourceToken* PropertyToken() const { return FShape ? FShape->PropertyToken : nullptr; }
@@ -209,7 +259,7 @@ class TLz_Attr final : public TLz_Node {
   // name belongs to (Ownstmt), which it is then read from.
   TCustomSqlStatement* Statement() const {
     if (FStatementIsOwn) return Ownstmt();
-    return FShape ? FShape->Statement : nullptr;
+    return FShape.Statement();
   }
   // ParentNode: the expression the grammar made the name an operand of,
   // then the node given to Analyze.
@@ -232,7 +282,11 @@ class TLz_Attr final : public TLz_Node {
   bool FStatementIsOwn : 1 = false;
   // Given a value, so that a new name's flags take a store: a read of the
   // byte, in memory the arena has just handed out, waits for the cache.
-  uint8_t FSpareBits : 3 = 0;
+  // The schema or the word kept as written is the name's first word, as it
+  // is for nearly every name that has one: no shape part for it.
+  bool FSchemaIsFirstWord : 1 = false;
+  bool FPlainIsFirstWord : 1 = false;
+  uint8_t FSpareBits : 1 = 0;
   static constexpr uint8_t kResolvedNone = 0;
   static constexpr uint8_t kResolvedFirstWord = 1;
   static constexpr uint8_t kResolvedSecondWord = 2;
@@ -305,7 +359,7 @@ class TLz_Attr final : public TLz_Node {
   static constexpr uintptr_t kOnePart = 1;
   TPartArray* MoreParts() const { return reinterpret_cast<TPartArray*>(FParts); }
 
-  std::unique_ptr<TLzAttrShapeParts> FShape;
+  TLzAttrShape FShape;
   // Most dotted names have one word after the first: that word is kept here,
   // marked by the low bit; more words go to an array in the name's arena
   // (on the heap for a name made outside one).

@@ -15,12 +15,12 @@ WideString TLzTable::GetObjectName() {
 }
 
 WideString TLzTable::GetPrefix() {
-  if (!PrefixText.empty()) return PrefixText;
+  if (!PrefixText().empty()) return PrefixText();
   return NameAttr ? NameAttr->GetQualifierText() : WideString();
 }
 
 WideString TLzTable::GetTableName() {
-  if (!NameText.empty()) return NameText;
+  if (!NameText().empty()) return NameText();
   switch (Kind) {
     case kTableName:
       return GetObjectName();
@@ -43,7 +43,7 @@ WideString TLzTable::GetFullName() {
   WideString name = prefix.empty() ? GetTableName() : prefix + u"." + GetTableName();
   // The database link says where the table is: it goes with the name as
   // written, after it.
-  if (Kind == kTableName && NameText.empty() && NameAttr != nullptr &&
+  if (Kind == kTableName && NameText().empty() && NameAttr != nullptr &&
       (NameAttr->TrailingToken() != nullptr || NameAttr->TrailingNode() != nullptr)) {
     name += NameAttr->GetLinkText();
   }
@@ -51,8 +51,8 @@ WideString TLzTable::GetFullName() {
 }
 
 WideString TLzTable::GetAliasName() {
-  if (AliasText == u" ") return {};
-  if (!AliasText.empty()) return AliasText;
+  if (AliasText() == u" ") return {};
+  if (!AliasText().empty()) return AliasText();
   return AliasClause ? AliasClause->GetAliasText() : WideString();
 }
 

@@ -144,12 +144,17 @@ class TLzTable : public TLz_Node {
   // The hints stand after the name as their own words, without parentheses.
   bool UnbracketedHints() const;
 
-  // Texts a caller sets in place of the source's: one pointer until set.
-  TLzNodeText NameText{this};
+  // Texts a caller sets in place of the source's: one word for the three
+  // until one is set.
+  TLzNodeTextRef NameText() { return {FTexts, TLzNodeTexts::kName}; }
+  TLzNodeTextView NameText() const { return {FTexts, TLzNodeTexts::kName}; }
+  TLzNodeTextRef PrefixText() { return {FTexts, TLzNodeTexts::kPrefix}; }
+  TLzNodeTextView PrefixText() const { return {FTexts, TLzNodeTexts::kPrefix}; }
+  // " ": no alias is written.
+  TLzNodeTextRef AliasText() { return {FTexts, TLzNodeTexts::kAlias}; }
+  TLzNodeTextView AliasText() const { return {FTexts, TLzNodeTexts::kAlias}; }
   TLzTableJoin Join;
   TLzJoinItem* JoinItem = nullptr;
-  TLzNodeText PrefixText{this};
-  TLzNodeText AliasText{this};  // " ": no alias is written
   TSourceToken* AliasToken = nullptr;
   TLz_AliasClause* AliasClause = nullptr;
   TSourceToken* LeftParenToken = nullptr;
@@ -163,6 +168,11 @@ class TLzTable : public TLz_Node {
   int32_t ScopeDepth = 0;
   uint8_t Kind = 0;
   bool TableWrapper = false;
+
+ private:
+  TLzNodeTexts FTexts{this};
+
+ public:
 
   // The rarer kinds and clauses of a table reference: made on first write,
   // as most tables are a plain name.
@@ -259,8 +269,8 @@ class TLzField final : public TLz_Node {
   void AfterLayout() override;
   uint8_t GetListOption() override;
 
-  void SetAliasName(WideStringView Text) { AliasText = WideString(Text); }
-  void SetPrefix(WideStringView Text) { PrefixText = WideString(Text); }
+  void SetAliasName(WideStringView Text) { AliasText() = WideString(Text); }
+  void SetPrefix(WideStringView Text) { PrefixText() = WideString(Text); }
   void SetAliasWithAs(bool WithAs);
   WideString GetFieldName();
   WideString GetPrefix();
@@ -271,11 +281,20 @@ class TLzField final : public TLz_Node {
   TLzConstraintList* GetConstraints();
   int32_t ConstraintCount() const;
 
-  // Texts a caller or an analysis sets in place of the source's: one
-  // pointer until set.
-  TLzNodeText NameText{this};
-  TLzNodeText PrefixText{this};
-  TLzNodeText AliasText{this};  // " ": no alias name is reported
+  // Texts a caller or an analysis sets in place of the source's: one word
+  // for the three until one is set.
+  TLzNodeTextRef NameText() { return {FTexts, TLzNodeTexts::kName}; }
+  TLzNodeTextView NameText() const { return {FTexts, TLzNodeTexts::kName}; }
+  TLzNodeTextRef PrefixText() { return {FTexts, TLzNodeTexts::kPrefix}; }
+  TLzNodeTextView PrefixText() const { return {FTexts, TLzNodeTexts::kPrefix}; }
+  // " ": no alias name is reported.
+  TLzNodeTextRef AliasText() { return {FTexts, TLzNodeTexts::kAlias}; }
+  TLzNodeTextView AliasText() const { return {FTexts, TLzNodeTexts::kAlias}; }
+
+ private:
+  TLzNodeTexts FTexts{this};
+
+ public:
   TLz_AliasClause* AliasClause = nullptr;
   uint8_t Kind = 0;
   TLz_Attr* Attr = nullptr;

@@ -42,7 +42,7 @@ void TLzField::SetAliasWithAs(bool WithAs) {
 }
 
 WideString TLzField::GetFieldName() {
-  if (!NameText.empty()) return NameText;
+  if (!NameText().empty()) return NameText();
   switch (Kind) {
     case kFieldName: {
       if (Attr == nullptr) return {};
@@ -62,7 +62,7 @@ WideString TLzField::GetFieldName() {
 }
 
 WideString TLzField::GetPrefix() {
-  if (!PrefixText.empty()) return PrefixText;
+  if (!PrefixText().empty()) return PrefixText();
   return Attr ? Attr->GetQualifierText() : WideString();
 }
 
@@ -72,8 +72,8 @@ WideString TLzField::GetFullName() {
 }
 
 WideString TLzField::GetAliasName() {
-  if (AliasText == u" ") return {};
-  if (!AliasText.empty()) return AliasText;
+  if (AliasText() == u" ") return {};
+  if (!AliasText().empty()) return AliasText();
   return AliasClause ? AliasClause->GetAliasText() : WideString();
 }
 
@@ -126,15 +126,15 @@ WideString TLzField::GetAsText() {
     ComposeColumnDef(e);
     return e.Text;
   }
-  if (NameText.empty()) {
+  if (NameText().empty()) {
     if (Column().AssignAliasToken)
       e.Tok(Column().AssignAliasToken).Blank().Tok(Column().AssignOperatorToken).Blank();
     if (Kind == kFieldName) e.Node(Attr);
     if (Kind == kFieldExpression) e.Node(Expression);
     if (Kind == kFieldSubquery) e.Indented(Subquery);
   } else {
-    if (!PrefixText.empty() && !TrimText(NameText).empty()) e.Lit(PrefixText).Lit(u".");
-    e.Lit(NameText);
+    if (!PrefixText().empty() && !TrimText(NameText()).empty()) e.Lit(PrefixText()).Lit(u".");
+    e.Lit(NameText());
   }
   if (AliasClause) e.Blank().Lit(TrimText(AliasClause->GetAsText()));
   return e.Text;

@@ -70,9 +70,9 @@ TLzConstraintList* TLzTable::GetTableConstraints() {
 void TLzTable::Reset() {
   SetAliasWithAs(false);
   TableWrapper = false;
-  NameText.clear();
-  AliasText.clear();
-  PrefixText.clear();
+  NameText().clear();
+  AliasText().clear();
+  PrefixText().clear();
   Kind = 0;
   if (FParts) {
     FParts->HintList = nullptr;
@@ -87,8 +87,8 @@ void TLzTable::SetAliasWithAs(bool WithAs) {
 }
 
 WideString TLzTable::GetAliasText() {
-  if (AliasText == u" ") return {};
-  if (!AliasText.empty()) return AliasText;
+  if (AliasText() == u" ") return {};
+  if (!AliasText().empty()) return AliasText();
   if (AliasClause) return TrimText(AliasClause->GetAsText());
   return {};
 }
@@ -155,14 +155,14 @@ WideString TLzTable::CoreText(bool Pretty) {
 WideString TLzTable::GetAsText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
   WideString text;
-  if (NameText.empty()) {
+  if (NameText().empty()) {
     if (Kind == kTableName || Kind == kTableFunction) {
       text = CoreText(false);
     } else {
       text = GetTableName();
     }
   } else {
-    text = PrefixText.empty() ? NameText.str() : PrefixText.str() + u"." + NameText.str();
+    text = PrefixText().empty() ? NameText().str() : PrefixText().str() + u"." + NameText().str();
   }
   if (Parts().OnlyToken) text = ItemText(Parts().OnlyToken) + u"(" + text + u")";
   if (TableWrapper) text = u"Table (" + text + u")";

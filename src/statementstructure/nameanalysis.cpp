@@ -242,10 +242,10 @@ constexpr std::array<uint8_t, 256> kLocationReadings = [] {
   LZ_ASSERT(AStatement != nullptr, "attr must belong to a sql statement");
   if (AStatement == Ownstmt()) {
     FStatementIsOwn = true;
-    if (FShape) FShape->Statement = nullptr;
+    FShape.SetStatement(nullptr);
   } else {
     FStatementIsOwn = false;
-    Shape().Statement = AStatement;
+    FShape.SetStatement(AStatement);
   }
   SetParentNode(AParentNode);
   Location = ALocation;

@@ -99,7 +99,7 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
 // The table's name as GetTableName gives it for a kind-1 table, a view of the
 // name's token where that is the whole of it.
 [[gnu::always_inline]] inline WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
-  if (Table->NameText.empty() && Table->NameAttr != nullptr &&
+  if (Table->NameText().empty() && Table->NameAttr != nullptr &&
       Table->NameAttr->FormatIfMade() == nullptr) {
     TSourceToken* last = Table->NameAttr->LastWord();
     return last ? last->GetTokenText().View() : u"";
@@ -114,7 +114,7 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
 
 // The table's GetAliasName, a view where no text must be made.
 [[gnu::always_inline]] inline WideStringView AliasNameOf(TLzTable* Table, WideString& Buffer) {
-  const WideStringView text = Table->AliasText.View();
+  const WideStringView text = Table->AliasText().View();
   if (!text.empty()) return text == u" " ? u"" : text;
   const TLz_AliasClause* clause = Table->AliasClause;
   if (clause == nullptr) return u"";

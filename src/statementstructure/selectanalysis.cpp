@@ -54,8 +54,8 @@ bool StandsBefore(const TSourceToken* A, const TSourceToken* B) {
 // The alias name a field answers to, without making a text where the alias
 // is one word of the source.
 WideStringView AliasNameOf(TLzField* Field, WideString& Buffer) {
-  if (Field->AliasText == u" ") return {};
-  if (!Field->AliasText.empty()) return Field->AliasText;
+  if (Field->AliasText() == u" ") return {};
+  if (!Field->AliasText().empty()) return Field->AliasText();
   const TLz_AliasClause* clause = Field->AliasClause;
   if (clause == nullptr) return {};
   if (clause->ColumnAliasList() == nullptr && clause->ListKeywordToken() == nullptr) {

@@ -198,6 +198,113 @@ class TLzNodeText {
   uintptr_t FBits;
 };
 
+// The name, prefix and alias texts a caller sets on a table or field in
+// place of the source's, behind one word: the object until one of them is
+// first written, then the three, made together. A parse writes none of them
+// on nearly every table and field, so each text behind a word of its own
+// cost two words an object for nothing; a caller that renames an object
+// mostly sets its prefix or alias too. As TLzNodeText, the first write has
+// the arena run the holder's destructor, which frees the texts.
+class TLzNodeTexts {
+ public:
+  static constexpr uint8_t kName = 0;
+  static constexpr uint8_t kPrefix = 1;
+  static constexpr uint8_t kAlias = 2;
+  explicit TLzNodeTexts(TLz_Node* Holder) : FBits(reinterpret_cast<uintptr_t>(Holder)) {}
+  ~TLzNodeTexts() { delete Block(); }
+  TLzNodeTexts(const TLzNodeTexts&) = delete;
+  TLzNodeTexts& operator=(const TLzNodeTexts&) = delete;
+  // Nil until any of the texts is written.
+  WideString* Text(uint8_t Index) const {
+    TBlock* block = Block();
+    return block != nullptr ? &block->Items[Index] : nullptr;
+  }
+  WideString* Made(uint8_t Index) {
+    if (FBits & kMade) return &Block()->Items[Index];
+    // Recorded first: should making the texts fail, the destructor frees
+    // nothing.
+    reinterpret_cast<TLz_Node*>(FBits)->KeepForDestroy();
+    auto* block = new TBlock();
+    FBits = reinterpret_cast<uintptr_t>(block) | kMade;
+    return &block->Items[Index];
+  }
+
+ private:
+  struct TBlock {
+    WideString Items[3];
+  };
+  static constexpr uintptr_t kMade = 1;
+  TBlock* Block() const {
+    return (FBits & kMade) != 0 ? reinterpret_cast<TBlock*>(FBits & ~kMade) : nullptr;
+  }
+  uintptr_t FBits;
+};
+
+// One text of a TLzNodeTexts to read, as a TLzNodeText reads.
+class TLzNodeTextView {
+ public:
+  TLzNodeTextView(const TLzNodeTexts& Texts, uint8_t Index)
+      : FTexts(const_cast<TLzNodeTexts*>(&Texts)), FIndex(Index) {}
+  bool empty() const {
+    const WideString* text = FTexts->Text(FIndex);
+    return text == nullptr || text->empty();
+  }
+  WideStringView View() const {
+    const WideString* text = FTexts->Text(FIndex);
+    return text != nullptr ? WideStringView(*text) : WideStringView();
+  }
+  WideString::const_iterator begin() const { return str().begin(); }
+  WideString::const_iterator end() const { return str().end(); }
+  const WideString& str() const {
+    const WideString* text = FTexts->Text(FIndex);
+    return text != nullptr ? *text : Empty();
+  }
+  operator const WideString&() const { return str(); }
+  operator WideStringView() const { return str(); }
+  friend bool operator==(const TLzNodeTextView& A, WideStringView B) {
+    return WideStringView(A) == B;
+  }
+
+ protected:
+  static const WideString& Empty() {
+    static const WideString empty;
+    return empty;
+  }
+  // Writable only through TLzNodeTextRef, which a non-const holder gives.
+  TLzNodeTexts* FTexts;
+  uint8_t FIndex;
+};
+
+// One text of a TLzNodeTexts to read and write, as a TLzNodeText is.
+class TLzNodeTextRef : public TLzNodeTextView {
+ public:
+  TLzNodeTextRef(TLzNodeTexts& Texts, uint8_t Index) : TLzNodeTextView(Texts, Index) {}
+  TLzNodeTextRef(const TLzNodeTextRef&) = default;
+  // Assigns the text, as the texts' holders are assigned, never the reference.
+  TLzNodeTextRef& operator=(const TLzNodeTextRef& Other) {
+    return *this = WideString(WideStringView(Other));
+  }
+  TLzNodeTextRef& operator=(WideStringView Text) {
+    if (WideString* text = Text.empty() ? FTexts->Text(FIndex) : FTexts->Made(FIndex))
+      text->assign(Text);
+    return *this;
+  }
+  TLzNodeTextRef& operator=(const WideString& Text) { return *this = WideStringView(Text); }
+  TLzNodeTextRef& operator=(const WideChar* Text) { return *this = WideStringView(Text); }
+  TLzNodeTextRef& operator=(WideString&& Text) {
+    if (WideString* text = Text.empty() ? FTexts->Text(FIndex) : FTexts->Made(FIndex))
+      *text = std::move(Text);
+    return *this;
+  }
+  TLzNodeTextRef& operator+=(WideStringView Text) {
+    if (!Text.empty()) FTexts->Made(FIndex)->append(Text);
+    return *this;
+  }
+  void clear() {
+    if (WideString* text = FTexts->Text(FIndex)) text->clear();
+  }
+};
+
 // The items of a model list node, referred to or (a list on the heap made
 // so) owned. The storage is in the arena of the list node when it has one
 // (the holder passes its Arena()), so that a list made there holds nothing

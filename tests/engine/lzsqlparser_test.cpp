@@ -732,9 +732,9 @@ TEST_F(ComponentTest, RunsAreFreedInEveryOrder) {
       TCustomSqlStatement* s = pending.back();
       pending.pop_back();
       for (int32_t i = 0; i < s->GetTables()->Count(); ++i)
-        s->GetTables()->GetItem(i)->AliasText = text;
+        s->GetTables()->GetItem(i)->AliasText() = text;
       for (int32_t i = 0; i < s->GetFields()->Count(); ++i)
-        s->GetFields()->GetField(i)->NameText = text;
+        s->GetFields()->GetField(i)->NameText() = text;
       if (auto* select = dynamic_cast<TSelectSqlStatement*>(s); select && select->FromJoins) {
         for (int32_t i = 0; i < select->FromJoins->GetCount(); ++i) {
           select->FromJoins->GetJoin(i)->AliasName = text;

@@ -306,11 +306,11 @@ TEST(Table, HintsWithKeywordAndOverrides) {
   TLzTable* table = BuildTableFromReference(&f.stmt, ref);
   EXPECT_EQ(N(table->GetAsText()), "s.t1 a with(nolock)");
   EXPECT_EQ(table->AliasToken->DbObjType, dotTableAlias);
-  table->PrefixText = u"dbo";
+  table->PrefixText() = u"dbo";
   EXPECT_EQ(N(table->GetAsText()), "s.t1 a with(nolock)");
   EXPECT_EQ(N(table->GetFullName()), "dbo.t1");
-  table->NameText = u"t2";
-  table->AliasText = u" ";
+  table->NameText() = u"t2";
+  table->AliasText() = u" ";
   EXPECT_EQ(N(table->GetAsText()), "dbo.t2 with(nolock)");
   EXPECT_EQ(N(table->GetAliasName()), "");
 }
@@ -408,7 +408,7 @@ TEST(Field, OverridesAndAlias) {
   field->SetPrefix(u"x");
   EXPECT_EQ(N(field->GetAsText()), "c1 x1");
   EXPECT_EQ(N(field->GetFullName()), "x.c1");
-  field->NameText = u"c2";
+  field->NameText() = u"c2";
   EXPECT_EQ(N(field->GetAsText()), "x.c2 x1");
   field->SetAliasName(u" ");
   EXPECT_EQ(N(field->GetAliasName()), "");
@@ -808,7 +808,7 @@ TEST(ModelInArena, ObjectsRunTheirDestructorOnlyOnceTheyHoldSomething) {
   const Case kCases[] = {
       {"field name", field,
        [](TLz_Node* o) {
-         static_cast<TLzField*>(o)->NameText = u"a name longer than a short string";
+         static_cast<TLzField*>(o)->NameText() = u"a name longer than a short string";
        },
        [](TLz_Node* o) { return static_cast<TLzField*>(o)->GetFieldName(); }},
       {"field alias", field,
@@ -824,8 +824,8 @@ TEST(ModelInArena, ObjectsRunTheirDestructorOnlyOnceTheyHoldSomething) {
       {"table name and prefix", table,
        [](TLz_Node* o) {
          auto* t = static_cast<TLzTable*>(o);
-         t->NameText = u"a table name longer than a short string";
-         t->PrefixText = u"schema";
+         t->NameText() = u"a table name longer than a short string";
+         t->PrefixText() = u"schema";
        },
        [](TLz_Node* o) { return static_cast<TLzTable*>(o)->GetFullName(); }},
       {"table rare parts", table,
@@ -875,6 +875,40 @@ TEST(ModelInArena, ObjectsRunTheirDestructorOnlyOnceTheyHoldSomething) {
     arena.Clear();
     EXPECT_EQ(arena.Count(), 0);
   }
+}
+
+// A table's or field's name, prefix and alias share one part: a write to one
+// leaves the others as they were, one text given another copies it, and a
+// write of nothing to an object that holds no text makes no part.
+TEST(ModelInArena, NamePrefixAndAliasTextsStayApart) {
+  TLzNodeArena arena;
+  auto* field = arena.Make<TLzField>();
+  auto* table = arena.Make<TLzTable>();
+  field->AliasText() = u"";
+  table->NameText().clear();
+  EXPECT_EQ(arena.DestroyCount(), 0);
+  EXPECT_TRUE(field->AliasText().empty());
+
+  field->AliasText() = u"an alias longer than a short string";
+  EXPECT_TRUE(field->NameText().empty());
+  EXPECT_TRUE(field->PrefixText().empty());
+  field->NameText() = u"n";
+  field->PrefixText() = u"p";
+  table->NameText() = field->AliasText();
+  field->AliasText() = u"changed";
+  field->AliasText() += u" again";
+  EXPECT_EQ(arena.DestroyCount(), 2);
+  EXPECT_EQ(N(field->GetFullName()), "p.n");
+  EXPECT_EQ(N(field->GetAliasName()), "changed again");
+  EXPECT_EQ(N(table->GetTableName()), "an alias longer than a short string");
+  EXPECT_TRUE(table->AliasText().empty());
+
+  field->NameText().clear();
+  const TLzField& read = *field;
+  EXPECT_TRUE(read.NameText().empty());
+  EXPECT_EQ(N(read.PrefixText()), "p");
+  table->Reset();
+  EXPECT_TRUE(table->NameText().empty());
 }
 
 // The same objects on the heap free what they hold themselves.

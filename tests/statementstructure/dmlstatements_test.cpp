@@ -689,17 +689,17 @@ TEST_F(DmlTest, UpdateFromListIsAJoinList) {
 TEST_F(DmlTest, StatementsBuiltByHandWriteTheirModel) {
   TDeleteSqlStatement del(DbVMssql);
   del.TargetTable = new TLzTable(&del);
-  del.TargetTable->NameText = u"t1";
+  del.TargetTable->NameText() = u"t1";
   del.WhereClauseText = u"f1 = 1";
   EXPECT_EQ(U8(del.GetAsText()), "Delete from t1\r\nWhere f1 = 1");
 
   TInsertSqlStatement insert(DbVMssql);
   insert.TargetTable = new TLzTable(&insert);
-  insert.TargetTable->NameText = u"t1";
+  insert.TargetTable->NameText() = u"t1";
   auto* row = new TLzFieldList(false);
   for (const char16_t* v : {u"v1", u"v2"}) {
     auto* f = new TLzField(&insert);
-    f->NameText = v;
+    f->NameText() = v;
     row->Add(f);
   }
   insert.ValueRows.Add(row);

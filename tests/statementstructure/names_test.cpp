@@ -170,6 +170,47 @@ TEST(NameResolution, TableOfNames) {
   }
 }
 
+// A name analysed for another statement than the one its arena holds it for
+// (a nested query's names) keeps that statement, and a schema or plain word
+// that is its first word, without a part of its own: the arena runs no
+// destructor for it. A part made later, or a second analysis, keeps the
+// statement it was last given.
+TEST(NameResolution, StatementOfAnotherAndFirstWordsNeedNoPart) {
+  struct Case {
+    const char* label;
+    std::u16string_view name;
+    uint8_t location;
+    std::u16string_view function;
+    bool schemaFirst, plainFirst, part;
+  };
+  const Case kCases[] = {
+      {"column", u"c", 22, u"", false, false, false},
+      {"variable", u"@v", 22, u"", false, true, false},
+      {"schema-qualified function", u"s.f", 22, u"f", true, false, false},
+      {"database..table", u"db..t", 8, u"", false, false, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.label);
+    NameTree tree;
+    TCustomSqlStatement stmt(DbVMssql);
+    TLz_Attr* attr = tree.Name(c.name);
+    if (!c.function.empty()) WordOf(attr, c.function)->DbObjType = dotFunction;
+    attr->Analyze(&stmt, nullptr, c.location);
+    EXPECT_EQ(attr->Statement(), &stmt);
+    EXPECT_EQ(attr->SchemaToken() == attr->relname, c.schemaFirst);
+    EXPECT_EQ(attr->PlainToken() == attr->relname, c.plainFirst);
+    EXPECT_EQ(tree.arena.DestroyCount(), c.part ? 1 : 0);
+
+    TCustomSqlStatement other(DbVMssql);
+    attr->Analyze(&other, nullptr, c.location);
+    EXPECT_EQ(attr->Statement(), &other);
+    attr->SetTrailingToken(tree.Token(u"@"));
+    EXPECT_EQ(attr->Statement(), &other);
+    EXPECT_EQ(attr->SchemaToken() == attr->relname, c.schemaFirst);
+    EXPECT_EQ(tree.arena.DestroyCount(), 1);
+  }
+}
+
 TEST(NameResolution, DatabaseDotDotTableRegistersEveryPart) {
   NameTree tree;
   TCustomSqlStatement stmt(DbVMssql);
@@ -204,13 +245,13 @@ TEST(NameResolution, AliasAndTableTokensArePaired) {
   EXPECT_EQ(name->Links().Location, 8);
   EXPECT_EQ(stmt.GetTableTokens()->Count(), 1);
   EXPECT_EQ(Utf8(table->GetAliasName()), "e");
-  table->AliasText = u" ";
+  table->AliasText() = u" ";
   EXPECT_EQ(Utf8(table->GetAliasName()), "");
 
   TLzTable* qualified = tree.AddTable(&stmt, u"hr.dept");
   EXPECT_EQ(Utf8(qualified->GetName()), "hr.dept");
   EXPECT_EQ(Utf8(qualified->GetTableName()), "dept");
-  qualified->PrefixText = u"sales";
+  qualified->PrefixText() = u"sales";
   EXPECT_EQ(Utf8(qualified->GetName()), "sales.dept");
 }
 
