@@ -513,6 +513,20 @@ TLz_Node* TLzNodeArena::TNodeList::PopBack() {
   return Tail != nullptr ? Tail->Items()[--Tail->Count] : nullptr;
 }
 
+void TLzNodeArena::RecordOwning(TLz_Node* Node) {
+  try {
+    ReserveDestroy();
+  } catch (...) {
+    // The last object listed, as nothing was made after it but the room
+    // that failed.
+    if (FObjects.Back() == Node) --FObjects.Tail->Count;
+    Node->~TLz_Node();
+    throw;
+  }
+  Node->FDestroyRecorded = true;
+  FDestroy.Push(Node);
+}
+
 void TLzNodeArena::RecordForDestroy(TLz_Node* Node) {
   LZ_ASSERT(Node->Arena() == this, "the node was made in another arena");
   if (Node->FDestroyRecorded) return;

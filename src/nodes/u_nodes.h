@@ -2337,6 +2337,46 @@ class TLzNodeArena {
     }
     return made;
   }
+  // MakeStamped for a plain class, when the block and the object list have
+  // room for the object: nil, with nothing made, when they have none. Its
+  // path calls nothing (for a class whose constructor is inline), so that a
+  // maker that tries it first and takes MakeStamped only on nil saves and
+  // restores no registers for the nodes nearly all made this way.
+  template <class T, class Stamp, class... Args>
+  T* TryMakeStamped(size_t Room, Stamp&& StampNode, Args&&... args) {
+    static_assert(IsArenaPlain<T>());
+    const size_t size = GrainRounded(sizeof(T) + Room);
+    static_assert(alignof(T) <= kGrain);
+    TObjectChunk* tail = FObjects.Tail;
+    if (size > static_cast<size_t>(FEnd - FNext) || tail->Count >= tail->Limit) [[unlikely]] {
+      return nullptr;
+    }
+    std::byte* place = FNext;
+    FNext = place + size;
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(place) + size +
+                                                     kPrefetchAhead),
+                       1);
+    // Listed before it is made: the list's stores then come before the
+    // node's, which the maker's caller reads back as the values they wrote
+    // instead of loading them again.
+    FObjects.PushInRoom(tail, place);
+    T* made;
+    try {
+      made = new (place) T(std::forward<Args>(args)...);
+    } catch (...) {
+      --tail->Count;
+      FNext = place;
+      throw;
+    }
+    TLz_Node* node = made;
+    node->MarkInPool();
+    node->FHome = this;
+    StampNode(node);
+    // A constructor that made storage of its own (none inline does) needs
+    // a destroy record.
+    if (node->OwnsOutsideArena()) [[unlikely]] RecordOwning(node);
+    return made;
+  }
   // Records a node made here whose destructor must run after all.
   void RecordForDestroy(TLz_Node* Node);
   // Bytes in the arena for what the objects in it hold (list items, keyword
@@ -2534,6 +2574,12 @@ class TLzNodeArena {
           (reinterpret_cast<uintptr_t>(Node) - tail->Base) / kObjectGrain);
       return true;
     }
+    // Only after the tail was found open with room, Node in the block it
+    // reaches.
+    static void PushInRoom(TObjectChunk* Tail, const void* Node) {
+      Tail->Items()[Tail->Count++] = static_cast<uint16_t>(
+          (reinterpret_cast<uintptr_t>(Node) - Tail->Base) / kObjectGrain);
+    }
     // A new block: the tail takes no object until one finds it in reach.
     void Close() {
       if (Tail->Limit != Tail->Count) Tail->Limit = Tail->Count;
@@ -2550,6 +2596,10 @@ class TLzNodeArena {
   // again, or a chunk based at the object. Destroys the object when no
   // chunk can be made.
   void PushSlow(TLz_Node* Node);
+  // Records a plain object listed and made with storage of its own in the
+  // list of those to destroy (destroyed, and listed no more, when no room
+  // can be made).
+  [[gnu::noinline]] void RecordOwning(TLz_Node* Node);
   // Whether every object still to be made in the current block lies in
   // reach of Base.
   bool BlockInReach(uintptr_t Base) const;
