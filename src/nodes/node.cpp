@@ -335,6 +335,8 @@ void* TLzNodeArena::AllocateInNewBlock(size_t Size, size_t Align) {
   };
   std::byte* place = FNext ? aligned(FNext) : nullptr;
   if (place == nullptr || place + Size > FEnd) {
+    // What the block left holds counts from now on as the blocks before.
+    if (FNext != nullptr) FUsed += static_cast<size_t>(FNext - CurrentBlockStart());
     size_t blockSize = kFirstArenaBlock;
     if (FFirst == nullptr) {
       if (FExpectedFirst != 0) blockSize = FExpectedFirst;
@@ -382,7 +384,6 @@ void* TLzNodeArena::AllocateInNewBlock(size_t Size, size_t Align) {
     if (!BlockInReach(FObjects.Tail->Base)) FObjects.Close();
   }
   FNext = place + Size;
-  FUsed += Size;
   return place;
 }
 
@@ -512,6 +513,20 @@ TLz_Node* TLzNodeArena::TNodeList::PopBack() {
   return Tail != nullptr ? Tail->Items()[--Tail->Count] : nullptr;
 }
 
+void TLzNodeArena::RecordOwning(TLz_Node* Node) {
+  try {
+    ReserveDestroy();
+  } catch (...) {
+    // The last object listed, as nothing was made after it but the room
+    // that failed.
+    if (FObjects.Back() == Node) --FObjects.Tail->Count;
+    Node->~TLz_Node();
+    throw;
+  }
+  Node->FDestroyRecorded = true;
+  FDestroy.Push(Node);
+}
+
 void TLzNodeArena::RecordForDestroy(TLz_Node* Node) {
   LZ_ASSERT(Node->Arena() == this, "the node was made in another arena");
   if (Node->FDestroyRecorded) return;
@@ -524,9 +539,11 @@ void TLzNodeArena::RecordForDestroy(TLz_Node* Node) {
 
 void* TLzNodeArena::GrowBytes(void* Storage, size_t Old, size_t Size, size_t Align) {
   auto* at = static_cast<std::byte*>(Storage);
+  // Storage was handed out in whole grains.
+  Old = GrainRounded(Old);
+  Size = GrainRounded(Size);
   if (at + Old == FNext && at + Size <= FEnd) {
     FNext = at + Size;
-    FUsed += Size - Old;
     FExtraBytes = SaturatingAdd(FExtraBytes, Size - Old);
     return Storage;
   }

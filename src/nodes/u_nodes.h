@@ -2340,12 +2340,52 @@ class TLzNodeArena {
     }
     return made;
   }
+  // MakeStamped for a plain class, when the block and the object list have
+  // room for the object: nil, with nothing made, when they have none. Its
+  // path calls nothing (for a class whose constructor is inline), so that a
+  // maker that tries it first and takes MakeStamped only on nil saves and
+  // restores no registers for the nodes nearly all made this way.
+  template <class T, class Stamp, class... Args>
+  T* TryMakeStamped(size_t Room, Stamp&& StampNode, Args&&... args) {
+    static_assert(IsArenaPlain<T>());
+    const size_t size = GrainRounded(sizeof(T) + Room);
+    static_assert(alignof(T) <= kGrain);
+    TObjectChunk* tail = FObjects.Tail;
+    if (size > static_cast<size_t>(FEnd - FNext) || tail->Count >= tail->Limit) [[unlikely]] {
+      return nullptr;
+    }
+    std::byte* place = FNext;
+    FNext = place + size;
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(place) + size +
+                                                     kPrefetchAhead),
+                       1);
+    // Listed before it is made: the list's stores then come before the
+    // node's, which the maker's caller reads back as the values they wrote
+    // instead of loading them again.
+    FObjects.PushInRoom(tail, place);
+    T* made;
+    try {
+      made = new (place) T(std::forward<Args>(args)...);
+    } catch (...) {
+      --tail->Count;
+      FNext = place;
+      throw;
+    }
+    TLz_Node* node = made;
+    node->MarkInPool();
+    node->FHome = this;
+    StampNode(node);
+    // A constructor that made storage of its own (none inline does) needs
+    // a destroy record.
+    if (node->OwnsOutsideArena()) [[unlikely]] RecordOwning(node);
+    return made;
+  }
   // Records a node made here whose destructor must run after all.
   void RecordForDestroy(TLz_Node* Node);
   // Bytes in the arena for what the objects in it hold (list items, keyword
   // tokens); freed with the blocks.
   void* AllocateBytes(size_t Size, size_t Align) {
-    FExtraBytes = SaturatingAdd(FExtraBytes, Size);
+    FExtraBytes = SaturatingAdd(FExtraBytes, GrainRounded(Size));
     return Allocate(Size, Align);
   }
   // Storage from AllocateBytes grown to Size bytes (its first Old bytes
@@ -2385,10 +2425,12 @@ class TLzNodeArena {
   // Bytes held in blocks; the bytes handed out of them (objects and what
   // they keep here); the bytes of the objects alone.
   size_t Capacity() const;
-  size_t Used() const { return FUsed; }
+  size_t Used() const {
+    return FNext != nullptr ? FUsed + static_cast<size_t>(FNext - CurrentBlockStart()) : FUsed;
+  }
   // Used but the object list's own bytes (it has room for more objects
   // than are made).
-  size_t ObjectBytes() const { return FUsed - FObjects.Bytes(); }
+  size_t ObjectBytes() const { return Used() - FObjects.Bytes(); }
   // Records the end of a parse: what is made after it (the analysis's
   // model objects) is counted apart.
   void MarkParseEnd() {
@@ -2417,30 +2459,38 @@ class TLzNodeArena {
   // The bump in the current block inline, as every node and list item of a
   // parse takes this path; a new block out of line.
   void* Allocate(size_t Size, size_t Align) {
+    // Every size is handed out in whole grains, so the cursor stays aligned
+    // to one and an object aligned to no more than that (every node and
+    // item) takes it as it is. The sizes of nodes are constants, and so is
+    // the rounding then.
+    Size = GrainRounded(Size);
     // Without a block FNext and FEnd are both nil, and any size but 0 (a
-    // constant for a node, so that the test goes) fails the bounds: no
-    // test of its own on the path.
-    const auto v = reinterpret_cast<uintptr_t>(FNext);
-    const uintptr_t at = (v + Align - 1) & ~(uintptr_t{Align} - 1);
-    if (Size != 0 && at <= reinterpret_cast<uintptr_t>(FEnd) &&
-        Size <= reinterpret_cast<uintptr_t>(FEnd) - at) {
-      // The aligned address itself: as FNext plus the padding, the node's
-      // maker kept the cursor and the address apart and added them back.
-      auto* place = reinterpret_cast<std::byte*>(at);
+    // constant for a node, so that the test goes) fails the bounds; the
+    // cursor never passes the end, so one unsigned test holds both.
+    if (Align <= kGrain && Size != 0 && Size <= static_cast<size_t>(FEnd - FNext)) [[likely]] {
+      std::byte* place = FNext;
       FNext = place + Size;
-      FUsed += Size;
       // The blocks are written front to back, each line first by a
       // constructor that would wait for it: fetched this far ahead, the
       // lines (and their pages' translations) are there when the nodes
       // come. Past the block's end a prefetch is harmless (an address
       // only: no pointer is formed there).
-      __builtin_prefetch(reinterpret_cast<const void*>(at + Size + kPrefetchAhead), 1);
+      __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(place) + Size +
+                                                       kPrefetchAhead),
+                         1);
       return place;
     }
     return AllocateInNewBlock(Size, Align);
   }
   void* AllocateInNewBlock(size_t Size, size_t Align);
   static constexpr uintptr_t kPrefetchAhead = 1024;
+  static constexpr size_t kGrain = 8;
+  static constexpr size_t GrainRounded(size_t Size) { return (Size + kGrain - 1) & ~(kGrain - 1); }
+  // Where the block the arena makes in now starts; nil before the first.
+  const std::byte* CurrentBlockStart() const {
+    return FLastBlock != nullptr ? reinterpret_cast<const std::byte*>(FLastBlock) + sizeof(TBlock)
+                                 : FFirst;
+  }
   // A run of object pointers in the arena's own blocks: the lists of
   // objects cost no allocation of their own and go with the blocks.
   struct TChunk {
@@ -2527,6 +2577,12 @@ class TLzNodeArena {
           (reinterpret_cast<uintptr_t>(Node) - tail->Base) / kObjectGrain);
       return true;
     }
+    // Only after the tail was found open with room, Node in the block it
+    // reaches.
+    static void PushInRoom(TObjectChunk* Tail, const void* Node) {
+      Tail->Items()[Tail->Count++] = static_cast<uint16_t>(
+          (reinterpret_cast<uintptr_t>(Node) - Tail->Base) / kObjectGrain);
+    }
     // A new block: the tail takes no object until one finds it in reach.
     void Close() {
       if (Tail->Limit != Tail->Count) Tail->Limit = Tail->Count;
@@ -2543,6 +2599,10 @@ class TLzNodeArena {
   // again, or a chunk based at the object. Destroys the object when no
   // chunk can be made.
   void PushSlow(TLz_Node* Node);
+  // Records a plain object listed and made with storage of its own in the
+  // list of those to destroy (destroyed, and listed no more, when no room
+  // can be made).
+  [[gnu::noinline]] void RecordOwning(TLz_Node* Node);
   // Whether every object still to be made in the current block lies in
   // reach of Base.
   bool BlockInReach(uintptr_t Base) const;
@@ -2585,6 +2645,8 @@ class TLzNodeArena {
   std::byte* FFirst = nullptr;
   TBlock* FLastBlock = nullptr;  // the chain of blocks after the first
   TLzArenaBlockPool* FBlockPool = nullptr;
+  // What the blocks before the current one hand out: the current one's is
+  // where its cursor stands, so that a node made adds to no count.
   size_t FUsed = 0;
   TCustomSqlStatement* FStatement = nullptr;
   // Made for the first node listed; freed with the arena's objects.

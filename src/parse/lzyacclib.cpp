@@ -334,6 +334,22 @@ inline TLz_Node* TLzCustomParser::AdoptedOperand(TLzCustomExpression* Expression
   if (!asItIs) [[unlikely]] {
     return NewExpression(OpType, nullptr, Operand, nullptr);
   }
+  if (reinterpret_cast<uintptr_t>(Statement) != FArenaKey) [[unlikely]] {
+    return NewWrapperInNewRoom(OpType, Operand);
+  }
+  TLzCustomExpression* expression = TLzCustomExpression::TryNewInArena(
+      *FStatementArena, [this](TLz_Node* Node) { StampArenaNode(Node); });
+  if (expression == nullptr) [[unlikely]] return NewWrapperInNewRoom(OpType, Operand);
+  expression->OpType = OpType;
+  if (Operand != nullptr) {
+    Operand->SetParentNode(expression);
+    Operand->ParentSide = 1;
+    expression->LeftOperand = Operand;
+  }
+  return expression;
+}
+
+TLzCustomExpression* TLzCustomParser::NewWrapperInNewRoom(TLzOpType OpType, TLz_Node* Operand) {
   TLzCustomExpression* expression = TLzCustomExpression::NewInArena(
       RegisterArena(), false, [this](TLz_Node* Node) { StampArenaNode(Node); });
   expression->OpType = OpType;
@@ -381,7 +397,14 @@ TLzCustomExpression* TLzCustomParser::NewAttrExpr(TSourceToken* Token) {
 }
 
 [[gnu::hot]] TLz_Attr* TLzCustomParser::NewAttr(TSourceToken* Token) {
-  auto* attr = NewNode<TLz_Attr>();
+  TLz_Attr* attr = TryNewNode<TLz_Attr>();
+  if (attr == nullptr) [[unlikely]] return NewAttrInNewRoom(Token);
+  attr->relname = Token;
+  return attr;
+}
+
+TLz_Attr* TLzCustomParser::NewAttrInNewRoom(TSourceToken* Token) {
+  auto* attr = NewArenaNode<TLz_Attr>();
   attr->relname = Token;
   return attr;
 }

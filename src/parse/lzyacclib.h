@@ -110,7 +110,23 @@ class TLzCustomParser : public TLzComponent {
   template <class T>
   T* NewNode(bool Register = true) {
     if (!Register) [[unlikely]] return NewOwnNode<T>();
-    return RegisterArena().template MakeStamped<T>(
+    if constexpr (IsArenaPlain<T>()) {
+      // Nearly every node: made by a path that calls nothing.
+      if (T* made = TryNewNode<T>()) [[likely]] return made;
+      return NewArenaNode<T>();
+    } else {
+      return RegisterArena().template MakeStamped<T>(
+          0, [this](TLz_Node* Node) { StampArenaNode(Node); }, nullptr);
+    }
+  }
+  // NewNode of a plain class where the arena at hand has room for it; nil,
+  // with nothing made, anywhere else. A maker that takes NewNode only on
+  // nil, as a call in its last place, runs a path that calls nothing, so
+  // that it saves and restores no registers.
+  template <class T>
+  T* TryNewNode() {
+    if (reinterpret_cast<uintptr_t>(Statement) != FArenaKey) [[unlikely]] return nullptr;
+    return FStatementArena->template TryMakeStamped<T>(
         0, [this](TLz_Node* Node) { StampArenaNode(Node); }, nullptr);
   }
   // The same through a class reference; a registered node joins the
@@ -175,6 +191,11 @@ class TLzCustomParser : public TLzComponent {
     Node->DbVendor = Vendor;
   }
   template <class T>
+  [[gnu::noinline]] T* NewArenaNode() {
+    return RegisterArena().template MakeStamped<T>(
+        0, [this](TLz_Node* Node) { StampArenaNode(Node); }, nullptr);
+  }
+  template <class T>
   [[gnu::noinline]] T* NewOwnNode() {
     auto made = std::make_unique<T>(nullptr);
     StampNode(made.get());
@@ -227,6 +248,10 @@ class TLzCustomParser : public TLzComponent {
                                                                TSourceToken* OpToken,
                                                                TLz_Node* Left, TLz_Node* Right);
   TLz_Node* ExpressionOperand(TLzOpType OpType, TLz_Node* Operand, bool Left);
+  // The makers' whole work where their path that calls nothing found no
+  // room: after a call, which their own path then need not prepare for.
+  [[gnu::noinline]] TLz_Attr* NewAttrInNewRoom(TSourceToken* Token);
+  [[gnu::noinline]] TLzCustomExpression* NewWrapperInNewRoom(TLzOpType OpType, TLz_Node* Operand);
 
   // Where the last read left off: the token at Index of List and the end of
   // the storage run it lies in, so that the next read steps to it instead of

@@ -211,6 +211,12 @@ class TLzCustomExpression : public TLz_Node {
     if (WithOperator) ::new (made->OperatorTail()) TOperatorTail();
     return made;
   }
+  // NewInArena without the operator's room where the arena has room for
+  // it (TLzNodeArena::TryMakeStamped); nil, with nothing made, elsewhere.
+  template <class Stamp>
+  static TLzCustomExpression* TryNewInArena(TLzNodeArena& Arena, Stamp&& StampNode) {
+    return Arena.TryMakeStamped<TLzCustomExpression>(0, StampNode, nullptr, TTailFlag{false});
+  }
   static TLzCustomExpression* NewWithOperator(TLzNodeArena& Arena) {
     return NewInArena(Arena, true);
   }

@@ -778,6 +778,70 @@ TEST_F(NodeTest, KeywordsGivenBeforeTheArena) {
   }
 }
 
+// The makers' path that calls nothing (TryMakeStamped) hands out nothing
+// where the block or the object list's tail has no room, and the maker then
+// takes the full path: mixed with the full path, with holders of sizes
+// that are no whole words and with large arrays that start distant blocks,
+// every node is listed once in the order made, aligned, counted in the bytes
+// in use, and a plain node whose constructor made storage of its own has its
+// destructor run (LeakSanitizer checks).
+TEST_F(NodeTest, TriedMakerListsNodesInOrderBesideTheFullPath) {
+  MiniScript s{u"group by x"};
+  for (const bool pooled : {false, true}) {
+    SCOPED_TRACE(pooled ? "pool" : "heap");
+    TLzArenaBlockPool pool;
+    pool.SetOpen(true);
+    TLzNodeArena arena;
+    if (pooled) arena.UseBlockPool(&pool);
+    std::vector<TLz_Node*> made;
+    int32_t tried = 0;
+    int32_t owning = 0;
+    size_t extra = 0;
+    const auto stamp = [](TLz_Node* Node) { Node->SetDbVendor(DbVOracle); };
+    for (int i = 0; i < 3000; ++i) {
+      if (i % 700 == 5) {
+        arena.AllocateBytes(size_t{600} * 1024, alignof(void*));
+        extra += size_t{600} * 1024;
+      }
+      if (i % 3 == 0) {
+        // Sizes of no whole word leave the next node on one all the same.
+        const size_t odd = static_cast<size_t>(1 + i % 13);
+        arena.AllocateBytes(odd, 1);
+        extra += (odd + 7) / 8 * 8;
+      }
+      const bool owns = i % 101 == 0;
+      TLz_Node* node = arena.TryMakeStamped<WordedAtBirthProbe>(0, stamp, s[0],
+                                                                 owns ? s[2] : nullptr);
+      if (node != nullptr) {
+        ++tried;
+        EXPECT_EQ(node->DbVendor, DbVOracle) << i;
+      } else {
+        node = arena.Make<WordedAtBirthProbe>(s[0], owns ? s[2] : nullptr);
+      }
+      if (owns) ++owning;
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(node) % alignof(WordedAtBirthProbe), 0u) << i;
+      EXPECT_TRUE(node->InPool());
+      EXPECT_EQ(node->Arena(), &arena);
+      made.push_back(node);
+    }
+    EXPECT_GT(tried, 2000);
+    EXPECT_LT(tried, 3000);  // the tail or the block was full now and then
+    std::vector<TLz_Node*> listed;
+    arena.ForEach([&](TLz_Node* Node) { listed.push_back(Node); });
+    EXPECT_EQ(listed, made);
+    EXPECT_EQ(arena.DestroyCount(), owning);
+    EXPECT_EQ(arena.NodeBytes(), 3000 * sizeof(WordedAtBirthProbe));
+    EXPECT_GE(arena.ObjectBytes(), 3000 * sizeof(WordedAtBirthProbe) + extra);
+    EXPECT_GE(arena.Capacity(), arena.Used());
+    const TLzKeywordView words = made[101]->KeywordTokens();
+    ASSERT_EQ(words.Count(), 2);
+    EXPECT_EQ(words.At(1), s[2]);
+    arena.Clear();
+    EXPECT_EQ(arena.Count(), 0);
+    EXPECT_EQ(arena.Used(), 0u);
+  }
+}
+
 // A grammar action adds a node's keywords one by one, whether the node has
 // nothing yet, only its separator, or keywords already: the separator stays
 // and the keywords keep their order, in an arena and on the heap.
