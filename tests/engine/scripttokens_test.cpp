@@ -424,9 +424,9 @@ TEST(ScriptTokens, OracleNamesAndStringsReadInPlaceAreMarkedPlain) {
   for (int32_t i = 0; i < list.Count(); ++i) {
     if (list[i]->TokenText.IsPlainToken()) plain.emplace_back(list[i]->TokenText.View());
   }
-  // A lone N goes to the automaton, which may read a string after it.
-  EXPECT_EQ(plain, (std::vector<std::u16string>{u"select", u"a$1", u"SELECT", u"'x''y'", u"from",
-                                                u"t"}));
+  // The script's first word is read by the lexer's own scan, with its first
+  // line; a lone N goes to the automaton, which may read a string after it.
+  EXPECT_EQ(plain, (std::vector<std::u16string>{u"a$1", u"SELECT", u"'x''y'", u"from", u"t"}));
   struct Edit {
     const char* name;
     void (*apply)(TTokenText&);
