@@ -285,6 +285,12 @@ class TCheckedInput {
   }
   // The index of the next slot.
   int32_t Index() const { return FRunIndex + static_cast<int32_t>(FAt - FRunFirst); }
+  // Steps back to T, the token Next answered last, which is in the run in
+  // hand: it is read again next.
+  void Unread(const TSourceToken* T) {
+    assert(T >= FRunFirst && T < FStop);
+    FAt = const_cast<TSourceToken*>(T);
+  }
 
  private:
   bool Enter() {
@@ -342,6 +348,10 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
   TCheckedInput input(Tokens, Next, End, RemoveComments);
   size_t at = At;
   bool midLine = Lines.MidLine();
+  // A token taken in the middle of a line is handed to the line rules as
+  // SolidMidLine only once one is taken (at past At) and the rules are
+  // asked again: before the blanks of a token they follow, and where the
+  // lexer reads on. A token in between would only say the same again.
   for (;;) {
     // The text's terminating 0 ends every run.
     size_t k = at;
@@ -372,9 +382,46 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
       }
       head = data[k];
     }
+    const TSourceToken* const t = input.Next();
+    size_t n;
+    // A name or a string on one line that the input's lexer read as such
+    // (its text marked) and that stands here as written is this very token
+    // when the character after it ends it as the scan below would: a name
+    // by a character that neither goes on in a name nor stops the direct
+    // scan, a string by no quote. Its characters are then not scanned
+    // again; the comparison reads them, as it would after the scan. (A
+    // string needs its end in sight, as the scan's loop does.)
+    if (t != nullptr && t->TokenText.IsPlainToken()) {
+      n = t->TokenText.size();
+      if (k + n < size && SameUnits(t->TokenText.data(), data + k, n)) {
+        const WideChar after = data[k + n];
+        const bool string = head == u'\'';
+        if (string ? after != u'\''
+                   : (chars[lex_detail::CharClass(after)] & (D::kName | D::kStop)) == 0) {
+#ifndef NDEBUG
+          // What the scans below make of it.
+          int32_t code = 0;
+          bool name = false, scannedString = false;
+          size_t scanned = lex_detail::DirectLength<true>(
+              Rules, [p = data + k](size_t j) { return p[j]; }, size - k, code, name);
+          if (scanned == 0) scanned = TLzLexerOracle::TextTokenAt(Flat, k, code, scannedString);
+          assert(scanned == n && name != string && scannedString == string);
+#endif
+          AfterString |= string;
+          // Neither starts with a character the line rules follow mid-line.
+          if (!midLine) [[unlikely]] {
+            if (at != At) Lines.SolidMidLine();
+            Lines.PassSpace(chars, data + at, k - at);
+            Lines.Skips(ttUnknown, WideStringView(data + k, n));
+            midLine = Lines.MidLine();
+          }
+          at = k + n;
+          continue;
+        }
+      }
+    }
     int32_t code = 0;
     bool name = false;
-    size_t n;
     // A character the rules take alone whatever follows (a comma, a ";", a
     // ")", and a "(" where no outer-join mark may start) is a token of its own:
     // nearly a third of the tokens, which the direct scan tests for every
@@ -393,7 +440,9 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
       if (n == 0) {
         // The lexer reads the token from its start: scanning the blanks and
         // line breaks before it again, and trying its first character at
-        // each, would only come back here.
+        // each, would only come back here. It compares that token with t.
+        if (t != nullptr) input.Unread(t);
+        if (at != At) Lines.SolidMidLine();
         Lines.PassSpace(chars, data + at, k - at);
         at = k;
         break;
@@ -407,15 +456,13 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     constexpr uint64_t kLineChars =
         (uint64_t{1} << u';') | (uint64_t{1} << u'/') | (uint64_t{1} << u'.');
     const bool lineChar = first < 64 && ((kLineChars >> first) & 1) != 0;
-    if (midLine && (!lineChar || (first == u'.' && !Lines.InUnit()))) [[likely]] {
-      Lines.SolidMidLine();
-    } else {
+    if (!midLine || (lineChar && (first != u'.' || Lines.InUnit()))) [[unlikely]] {
+      if (at != At) Lines.SolidMidLine();
       Lines.PassSpace(chars, data + at, k - at);
       Lines.Skips(n == 1 && first == u';' ? ttSemicolon : ttUnknown, got);
       midLine = Lines.MidLine();
     }
     at = k + n;
-    const TSourceToken* const t = input.Next();
     // Nearly every token reads back as written.
     if (t == nullptr ||
         ((t->TokenText.size() != n || !SameUnits(t->TokenText.data(), got.data(), n) ||

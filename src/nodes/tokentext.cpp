@@ -30,6 +30,7 @@ void TTokenText::Assign(WideStringView Text) {
   if (Text.empty()) {
     if (FOwned) {
       FLength = 0;
+      FPlainToken = 0;
     } else {
       Release();
     }
@@ -48,6 +49,7 @@ void TTokenText::Assign(WideStringView Text) {
     FOwned = 1;
   }
   FLength = static_cast<uint32_t>(Text.size());
+  FPlainToken = 0;
 }
 
 TTokenText& TTokenText::operator+=(WideStringView Text) {
@@ -65,6 +67,7 @@ TTokenText& TTokenText::operator+=(WideStringView Text) {
     FOwned = 1;
   }
   FLength = static_cast<uint32_t>(length);
+  FPlainToken = 0;
   return *this;
 }
 
@@ -72,6 +75,7 @@ bool TTokenText::ExtendBorrowed(WideStringView Next) {
   if (FOwned || FData == nullptr || FData + FLength != Next.data()) return false;
   CheckLength(FLength + Next.size());
   FLength = static_cast<uint32_t>(FLength + Next.size());
+  FPlainToken = 0;
   return true;
 }
 

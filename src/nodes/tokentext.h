@@ -38,9 +38,11 @@ class TTokenText {
       Assign(Text);
     } else if (FOwned) {
       FLength = 0;
+      FPlainToken = 0;
     } else {
       FData = nullptr;
       FLength = 0;
+      FPlainToken = 0;
     }
     return *this;
   }
@@ -63,6 +65,18 @@ class TTokenText {
     Release();
     FData = Text.data();
     FLength = static_cast<uint32_t>(Text.size());
+  }
+  // A lexer read the text, as it stands, as a token whose own characters
+  // settle it wherever it is read again by the same rules: a name, or a
+  // string on one line, which only the character after it could make a
+  // longer or another token. A reader of the same text elsewhere then need
+  // not scan it again. Only that lexer marks a text so (MarkPlainToken);
+  // every change of the text clears the mark, so that it never outlives the
+  // characters it was given for.
+  bool IsPlainToken() const { return FPlainToken != 0; }
+  void MarkPlainToken() {
+    assert(!empty());
+    FPlainToken = 1;
   }
   // Whether every range of a text of Length characters may be borrowed.
   static constexpr bool Fits(size_t Length) { return Length <= kMaxLength; }
@@ -154,7 +168,7 @@ class TTokenText {
   // text, so that a token that is filled again and again (a lexer's scratch
   // token) reuses it.
   static constexpr size_t kHeader = 2;
-  static constexpr size_t kMaxLength = (size_t{1} << 31) - 1;
+  static constexpr size_t kMaxLength = (size_t{1} << 30) - 1;
   [[noreturn]] static void TooLong();
   static void CheckLength(size_t Length);
   static char16_t* Allocate(size_t Capacity);
@@ -163,11 +177,13 @@ class TTokenText {
     if (FOwned) delete[](FData - kHeader);
     FData = nullptr;
     FLength = 0;
+    FPlainToken = 0;
     FOwned = 0;
   }
 
   const char16_t* FData = nullptr;
-  uint32_t FLength : 31 = 0;
+  uint32_t FLength : 30 = 0;
+  uint32_t FPlainToken : 1 = 0;
   uint32_t FOwned : 1 = 0;
 };
 

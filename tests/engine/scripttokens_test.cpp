@@ -459,5 +459,54 @@ TEST(ScriptTokens, TokensOfTheLoopKeepVendorAndPlaceAfterMergedBlanks) {
   }
 }
 
+// The Oracle loop marks the texts it reads in place as names (keywords
+// among them) or strings on one line as plain tokens, for a reader that
+// takes them whole; nothing else, and a text changed in any way loses it.
+TEST(ScriptTokens, OracleNamesAndStringsReadInPlaceAreMarkedPlain) {
+  TZelkorSqlParser component(DbVOracle);
+  component.SqlText.SetText(
+      u"select a$1, SELECT, 'x''y', n, n'z', 12, 1.5, \"q\", :b, <>, /* c */ 'l\r\nm' from t;\r\n");
+  component.Parse();
+  TSourceTokenList& list = *component.GetSourceTokenList();
+  std::vector<std::u16string> plain;
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    if (list[i]->TokenText.IsPlainToken()) plain.emplace_back(list[i]->TokenText.View());
+  }
+  // The script's first word is read by the lexer's own scan, with its first
+  // line; a lone N goes to the automaton, which may read a string after it.
+  EXPECT_EQ(plain, (std::vector<std::u16string>{u"a$1", u"SELECT", u"'x''y'", u"from", u"t"}));
+  struct Edit {
+    const char* name;
+    void (*apply)(TTokenText&);
+  };
+  const Edit edits[] = {
+      {"assign", [](TTokenText& t) { t = u"b"; }},
+      {"assign the same", [](TTokenText& t) { t = t.str(); }},
+      {"empty", [](TTokenText& t) { t = u""; }},
+      {"append", [](TTokenText& t) { t += u'x'; }},
+      {"borrow", [](TTokenText& t) { t.Borrow(t.View().substr(1)); }},
+      {"clear", [](TTokenText& t) { t.clear(); }},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    TTokenText text;
+    const std::u16string script = u"name";
+    text.BorrowFitting(script);
+    text.MarkPlainToken();
+    ASSERT_TRUE(text.IsPlainToken());
+    e.apply(text);
+    EXPECT_FALSE(text.IsPlainToken());
+  }
+  // A copy takes the text, not the mark; a text extended over what follows
+  // it in the script is another text.
+  const std::u16string script = u"ab";
+  TTokenText text;
+  text.BorrowFitting(WideStringView(script).substr(0, 1));
+  text.MarkPlainToken();
+  EXPECT_FALSE(TTokenText(text).IsPlainToken());
+  ASSERT_TRUE(text.ExtendBorrowed(WideStringView(script).substr(1)));
+  EXPECT_FALSE(text.IsPlainToken());
+}
+
 }  // namespace scripttokens_test
 }  // namespace lz

@@ -950,6 +950,28 @@ TEST_F(PrettyPrintTest, OutputCheckTellsATokenFromALongerOne) {
   });
 }
 
+// A name or a string the input's lexer read as a whole is taken from the
+// output without a scan where the character after it ends it: any that
+// would run it on, or make another token of it, is still a difference.
+TEST_F(PrettyPrintTest, OutputCheckEndsANameOrStringAsTheScanWould) {
+  c.SqlText.SetText(u"select a, bc, 'x', n from t;");
+  c.Parse();
+  ExpectCheckResults({
+      {u"SELECT A,BC,'x',N\r\nFROM T;", nullptr},
+      {u"select a$, bc, 'x', n from t;", u"(1,8)a"},
+      {u"select a#, bc, 'x', n from t;", u"(1,8)a"},
+      {u"select a1, bc, 'x', n from t;", u"(1,8)a"},
+      {u"select a_, bc, 'x', n from t;", u"(1,8)a"},
+      {u"select a\u00e9, bc, 'x', n from t;", u"(1,8)a"},
+      {u"select a\u0100, bc, 'x', n from t;", u"(1,8)a"},
+      {u"select a, bcd, 'x', n from t;", u"(1,11)bc"},
+      {u"select a, b, 'x', n from t;", u"(1,11)bc"},
+      {u"select a, bc, 'x'', n from t;", u"(1,15)'x'"},
+      {u"select a, bc, 'x', n'y' from t;", u"(1,20)n"},
+      {u"select a, bc, 'x', n from t", u"(1,28);"},
+  });
+}
+
 // The output is read as the input was: the options that edit the script's
 // lines as they are read edit the output's lines before the check compares.
 TEST_F(PrettyPrintTest, OutputCheckReadsTheOutputAsTheInputWasRead) {

@@ -140,7 +140,11 @@ class TLzLexerOracle : public TLzDialectLexer {
   // answered the keyword kind, Text the scan's text: FillToken scans inline,
   // GetNextToken through ScanInto. The kind is read where it is, only by the
   // tokens that take it. InPlace: Token already refers to Text in the
-  // script, as a one-character token is to.
+  // script, as a one-character token is to, read there by FillToken, which
+  // takes only names and strings on one line to codes of names and strings:
+  // their texts are marked as plain tokens (TTokenText::IsPlainToken) for
+  // the check of formatted output, which reads by TextScanRules(), the
+  // rules of that scan but for the keyword search.
   template <bool InPlace = false>
   int32_t NextToken(TSourceToken* Token, int32_t code, const int32_t& kind, WideStringView Text);
 
@@ -154,6 +158,14 @@ template <bool InPlace>
 inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, const int32_t& kind,
                                          WideStringView Text) {
   if (code == 0) return 0;
+  const auto plain = [Token, Text] {
+    if constexpr (InPlace) {
+      assert(Text == Token->TokenText.View() &&
+             (Text[0] == u'\'' ||
+              (kDirectRules.Chars[lex_detail::CharClass(Text[0])] & TDirectScanRules::kNameStart)));
+      Token->TokenText.MarkPlainToken();
+    }
+  };
   switch (code) {
     case kTcLineComment:
       Token->TokenType = ttLineComment;
@@ -212,8 +224,10 @@ inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, cons
     case kTcString:
       Token->TokenType = ttString;
       Token->LexClass = 3;
+      plain();
       break;
     case kTcIdentifier:
+      plain();
       if (Text.starts_with(u"\"")) {
         Token->TokenType = ttQuotedIdentifier;
       } else if (InWordList1(Text)) {
@@ -231,6 +245,7 @@ inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, cons
         break;
       }
       // Keywords and the other codes.
+      plain();
       Token->TokenType = kind > 0 ? static_cast<TTokenType>(kind) : ttKeyword;
       if (kind == ttKeywordAsIdentifier) {
         Token->TokenType = ttKeyword;
