@@ -293,9 +293,12 @@ void TLzCustomLexer::CopyUncopiedSlow() {
 
 LZ_LEXER_HOT bool TLzCustomLexer::RefillLine() {
   if (AtEndOfInput() || !ReadLine()) return false;
-  // The lines no scan needs any more go: seldom more than one.
-  FLineStarts.erase(FLineStarts.begin(), FLineStarts.begin() + static_cast<ptrdiff_t>(FLineHead));
-  FLineHead = 0;
+  // The lines no scan needs any more go, a batch at a time: dropping the one
+  // or two of each line read cost a move of the kept ones for every line.
+  if (FLineHead >= kDroppedLinesKept) [[unlikely]] {
+    FLineStarts.erase(FLineStarts.begin(), FLineStarts.begin() + static_cast<ptrdiff_t>(FLineHead));
+    FLineHead = 0;
+  }
   FLineStarts.push_back(CharPos + 1);
   FReadEnd = CharPos + 1 + static_cast<int32_t>(LineRest());
   // The line's last character lies at the pushback's bottom, or last in the
