@@ -293,9 +293,12 @@ void TLzCustomLexer::CopyUncopiedSlow() {
 
 LZ_LEXER_HOT bool TLzCustomLexer::RefillLine() {
   if (AtEndOfInput() || !ReadLine()) return false;
-  // The lines no scan needs any more go: seldom more than one.
-  FLineStarts.erase(FLineStarts.begin(), FLineStarts.begin() + static_cast<ptrdiff_t>(FLineHead));
-  FLineHead = 0;
+  // The lines no scan needs any more go, a batch at a time: dropping the one
+  // or two of each line read cost a move of the kept ones for every line.
+  if (FLineHead >= kDroppedLinesKept) [[unlikely]] {
+    FLineStarts.erase(FLineStarts.begin(), FLineStarts.begin() + static_cast<ptrdiff_t>(FLineHead));
+    FLineHead = 0;
+  }
   FLineStarts.push_back(CharPos + 1);
   FReadEnd = CharPos + 1 + static_cast<int32_t>(LineRest());
   // The line's last character lies at the pushback's bottom, or last in the
@@ -514,6 +517,9 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
   }
   const WideChar* const start = FSharedText + (CharPos + 1);
   size_t length = 0;
+  // The run nearly always ends where a line just read starts, which is then
+  // where the next token starts.
+  bool atLineStart = false;
   // The rest of each line in hand, and the lines after it while they start
   // with a line break; a character 0, which is no break, ends the run, as the
   // end of the input does.
@@ -524,12 +530,25 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
     if (k != 0) PassScanned(k, start[length + k - 1]);
     length += k;
     if (k < rest || !RefillLine()) break;
-    if ((R.Chars[CharClass(start[length])] & D::kBreak) == 0) break;
+    if ((R.Chars[CharClass(start[length])] & D::kBreak) == 0) {
+      atLineStart = true;
+      break;
+    }
   }
   assert(length != 0);
   const WideStringView text(start, length);
   // A line break's text is its characters of the script as they stand.
-  StampPosition<true>(Token);
+  if (atLineStart) [[likely]] {
+    // The line read last holds a character, which the run left: the next
+    // token opens that line, as StampPosition would find it.
+    PlaceToken<true>(Token);
+    TokenStartPos = CharPos + 1;
+    assert(FLineStarts.back() == TokenStartPos && FReadEnd > TokenStartPos);
+    TokenStartLine = FFirstKeptLine + static_cast<int32_t>(FLineStarts.size() - FLineHead - 1);
+    TokenStartCol = 1;
+  } else {
+    StampPosition<true>(Token);
+  }
   if (Token->CharOffset == start - FSharedText) [[likely]] {
     Token->TakeScannedText(text, FSharedWith);
   } else {

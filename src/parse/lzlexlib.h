@@ -581,6 +581,8 @@ class TLzCustomLexer : public TLzComponent {
   // read, FLastLineEnded whether that line ends with its line break.
   std::vector<int32_t> FLineStarts;
   size_t FLineHead = 0;
+  // How many entries before FLineHead may wait before a line read drops them.
+  static constexpr size_t kDroppedLinesKept = 64;
   int32_t FFirstKeptLine = 1;
   int32_t FReadEnd = 0;
   bool FLastLineEnded = false;

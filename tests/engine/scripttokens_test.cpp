@@ -258,7 +258,8 @@ TEST(ScriptTokens, LineBreakRunsReadInPlaceAgreeWithTheLexersScan) {
   TLzLexerOracle lexer;
   for (const std::u16string script :
        {u"a\r\n\r\nb", u"a\n\n\nb", u"a\r\n\n\r\n\nb", u"a\n\r\n\r\n", u"x\r\n\r\n",
-        u"\r\n\r\nx", u"/* c */\r\n\r\ny", u"'s'\n\nz", u"a--c\r\n\r\nb", u"(\r\n\r\n1)"}) {
+        u"\r\n\r\nx", u"/* c */\r\n\r\ny", u"'s'\n\nz", u"a--c\r\n\r\nb", u"(\r\n\r\n1)",
+        u"a\r\r\r\nb", u"\r\n", u"\n\n\n"}) {
     SCOPED_TRACE(WideToUtf8(script));
     component.SqlText.SetText(script);
     ASSERT_GE(component.GetRawSqlStatements(), 0);
@@ -372,7 +373,10 @@ TEST(ScriptTokens, TokensReadInPlaceAgreeWithTheLexers) {
       u"veryveryveryveryveryveryverylongname_overthirtytwo", u"(*)", u"( + )", u"(+)",
       u"(\r\n+ )", u"( x", u"a > = b", u"a >b", u"a >> b", u"a < b", u"x <", u"<>", u"1.5",
       u"12", u"1..2", u" ", u"\t", u"\r\n", u"\n", u"-- c\r\n", u"/* c */", u":b", u"&v", u";",
-      u",", u"/", u"K", u"M", u"N", u"\u20ac"};
+      u",", u"/", u"K", u"M", u"N", u"\u20ac",
+      // Strings with a character the string loop stops at or just passes.
+      u"'a\rb'", u"'a\nb'", std::u16string(u"'a\0b'", 5), u"'\u00ff'", u"'a\u0100b'",
+      u"'x'''", u"'a'b'"};
   // clang-format on
   ExpectPiecesReadAlike(DbVOracle, pieces, 1217);
 }

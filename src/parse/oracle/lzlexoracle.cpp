@@ -1,6 +1,7 @@
 #include "parse/oracle/lzlexoracle.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/lztext.h"
 #include "oraclelextables.h"
@@ -109,6 +110,16 @@ size_t TLzLexerOracle::TextTokenAt(WideStringView Text, size_t At, int32_t& Code
   return StringOrSignAt(Text.data() + At, Text.size() - At, Code, String);
 }
 
+namespace {
+// The characters that end a string's plain run: its quote, and those the
+// string loop leaves to the rules.
+constexpr std::array<bool, 256> kStringStops = [] {
+  std::array<bool, 256> stops{};
+  for (const char16_t c : {u'\'', u'\\', u'\r', u'\n', u'\0'}) stops[c] = true;
+  return stops;
+}();
+}  // namespace
+
 size_t TLzLexerOracle::StringOrSignAt(const WideChar* P, size_t N, int32_t& Code, bool& String) {
   if (N == 0) return 0;
   switch (P[0]) {
@@ -119,18 +130,20 @@ size_t TLzLexerOracle::StringOrSignAt(const WideChar* P, size_t N, int32_t& Code
       // that no quote follows. A backslash (the string '\'), a line break
       // (the end of a SQL*Plus line), a character 0 and one above U+00FF are
       // left to the rules.
+      // Most of a string's characters stop nothing: one look in a table
+      // passes over them.
       for (size_t k = 1; k + 1 < N; ++k) {
         const WideChar c = P[k];
-        if (c == u'\'') {
-          if (P[k + 1] == u'\'') {
-            ++k;
-            continue;
-          }
-          Code = kTcString;
-          String = true;
-          return k + 1;
+        if (c <= 0xFF && !kStringStops[c]) [[likely]]
+          continue;
+        if (c != u'\'') return 0;
+        if (P[k + 1] == u'\'') {
+          ++k;
+          continue;
         }
-        if (c == 0 || c == u'\\' || c == u'\r' || c == u'\n' || c > 0xFF) return 0;
+        Code = kTcString;
+        String = true;
+        return k + 1;
       }
       return 0;
     }
