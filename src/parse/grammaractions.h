@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "nodes/dummynode.h"
+#include "nodes/u_parsenodes.h"
 #include "nodes/u_nodes.h"
 #include "parse/lzyacclib.h"
 #include "platform/lzerrors.h"
@@ -21,6 +22,19 @@ inline void Kw(TLz_Node* Node, TSourceToken* Token) {
 template <class... T>
 void Kws(TLz_Node* Node, T*... Tokens) {
   (Kw(Node, Tokens), ...);
+}
+
+// A constant of Kind with its value token, which is its keyword too when
+// given. Where the arena has room its path calls nothing, so that the node's
+// keyword state is the one it was made with rather than loaded back after a
+// call; NewConstInNewRoom does the whole work elsewhere.
+inline TLz_Const* MakeConst(TLzCustomParser* P, uint16_t Kind, TSourceToken* Value) {
+  TLz_Const* c = P->TryNewNode<TLz_Const>();
+  if (c == nullptr) [[unlikely]] return P->NewConstInNewRoom(Kind, Value);
+  c->ConstKind = Kind;
+  c->ValueToken = Value;
+  Kw(c, Value);
+  return c;
 }
 
 // The separator written before a list item or a further name part.

@@ -385,11 +385,23 @@ TLz_SelectStmt* TLzCustomParser::NewSetOpSelect(uint8_t SetOperator, TSourceToke
 }
 
 TLzCustomExpression* TLzCustomParser::NewConstExpr(TSourceToken* Token, uint16_t ConstKind) {
+  TLz_Const* constant = TryNewNode<TLz_Const>();
+  if (constant == nullptr) [[unlikely]] {
+    constant = NewConstInNewRoom(ConstKind, Token);
+  } else {
+    constant->ConstKind = ConstKind;
+    constant->ValueToken = Token;
+    if (Token != nullptr) constant->AddKeywordToken(Token);
+  }
+  return NewWrapperExpression(Expr_Const, constant);
+}
+
+TLz_Const* TLzCustomParser::NewConstInNewRoom(uint16_t ConstKind, TSourceToken* Token) {
   auto* constant = NewNode<TLz_Const>();
   constant->ConstKind = ConstKind;
   constant->ValueToken = Token;
   if (Token != nullptr) constant->AddKeywordToken(Token);
-  return NewWrapperExpression(Expr_Const, constant);
+  return constant;
 }
 
 TLzCustomExpression* TLzCustomParser::NewAttrExpr(TSourceToken* Token) {

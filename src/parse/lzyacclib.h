@@ -19,6 +19,7 @@ namespace lz {
 
 class TCustomSqlStatement;
 class TLz_Attr;
+class TLz_Const;
 class TLz_SelectStmt;
 class TLzCustomExpression;
 
@@ -150,6 +151,9 @@ class TLzCustomParser : public TLzComponent {
   TLzCustomExpression* NewAttrExpr(TSourceToken* Token);
   TLz_Attr* NewAttr(TSourceToken* Token);
   TLz_Attr* NewAttrWithToken(TSourceToken* Name, TSourceToken* Token, int32_t SyntaxForm);
+  // The constant maker's whole work (grammar::MakeConst) where its path
+  // that calls nothing found no room.
+  [[gnu::noinline]] TLz_Const* NewConstInNewRoom(uint16_t ConstKind, TSourceToken* Token);
 
   TLz_Node* RootNode = nullptr;
   TSourceToken* CurrentToken = nullptr;

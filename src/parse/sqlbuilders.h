@@ -71,13 +71,7 @@ inline TLzCustomExpression* KwExpr(P_* P, TLzOpType Op, TSourceToken* Token, TLz
   return e;
 }
 
-inline TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
-  auto* c = P->NewNode<TLz_Const>();
-  c->ConstKind = Kind;
-  c->ValueToken = Value;
-  Kw(c, Value);
-  return c;
-}
+inline TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) { return MakeConst(P, Kind, Value); }
 
 // ---- function calls
 inline TLz_FuncCall* Call(P_* P, TLz_Attr* Name, TSourceToken* L, TLz_List* Args, TSourceToken* R,

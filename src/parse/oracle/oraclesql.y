@@ -458,13 +458,7 @@ TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, T
   }
   return e;
 }
-TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
-  auto* c = P->NewNode<TLz_Const>();
-  c->ConstKind = Kind;
-  c->ValueToken = Value;
-  Kw(c, Value);
-  return c;
-}
+TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) { return MakeConst(P, Kind, Value); }
 // DEFAULT where a value stands (a VALUES item, the right side of SET): the
 // keyword constant, which names no column.
 TLzCustomExpression* DefaultValue(P_* P, TSourceToken* Default) {

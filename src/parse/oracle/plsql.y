@@ -674,13 +674,7 @@ TLz_Attr* DbLink(TLz_Attr* Name, TSourceToken* At, TLz_Attr* Link) {
   Name->SetTrailingNode(Link);
   return Name;
 }
-TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
-  auto* c = P->NewNode<TLz_Const>();
-  c->ConstKind = Kind;
-  c->ValueToken = Value;
-  Kw(c, Value);
-  return c;
-}
+TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) { return MakeConst(P, Kind, Value); }
 void KwsOf(TLz_Node* Into, TLz_Node* From) {
   if (From == nullptr || From->KeywordTokens() == nullptr) return;
   const TLzKeywordView list = From->KeywordTokens();
