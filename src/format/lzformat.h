@@ -284,11 +284,14 @@ class THtmlMarkupScope {
 // would otherwise each be given a format part only to hold their text until
 // it is copied into the script's. Scopes nest; the innermost one decides.
 // With LineStarts the render notes there where each line break it writes
-// ends in Text, so that the caller need not search the text for them.
+// ends in Text, so that the caller need not search the text for them; with
+// OnlyNotedBreaks too, it sets that flag when it noted every CR and LF it
+// wrote (no token's text holds a break of its own), so that the caller need
+// not read the text for others either.
 class TRenderTargetScope {
  public:
   TRenderTargetScope(const TLz_Node* Node, WideString& Text,
-                     std::vector<uint32_t>* LineStarts = nullptr);
+                     std::vector<uint32_t>* LineStarts = nullptr, bool* OnlyNotedBreaks = nullptr);
   ~TRenderTargetScope();
   TRenderTargetScope(const TRenderTargetScope&) = delete;
   TRenderTargetScope& operator=(const TRenderTargetScope&) = delete;
@@ -297,6 +300,7 @@ class TRenderTargetScope {
   const TLz_Node* FNode;
   WideString* FText;
   std::vector<uint32_t>* FLineStarts;
+  bool* FOnlyNotedBreaks;
 };
 
 // The text Node's render writes to: the buffer of a render target scope for
@@ -306,6 +310,10 @@ WideString& RenderOutputOf(TLz_Node* Node);
 // unless a render target scope for it asks for them. Not every break need be
 // noted: the caller checks the text against them.
 std::vector<uint32_t>* RenderLineStartsOf(const TLz_Node* Node);
+// The flag Node's render sets when the line starts it noted are all the
+// text's CRs and LFs; nil unless a render target scope for it asks.
+// Left alone, the caller counts them.
+bool* RenderOnlyNotedBreaksOf(const TLz_Node* Node);
 
 // A line comment as one-line output writes it: a block comment, with any
 // "*/" in its text opened up so that the block does not end early.

@@ -2,6 +2,7 @@
 // one output format, check plain output against the input, number the
 // lines, frame HTML and save.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -214,23 +215,28 @@ class TOutputLineStarts {
     if (FKnown && End > FNoted) Search(Text.substr(0, End));
   }
   // The lines of Text from Start to its end: the text of a render, which
-  // noted in the rendered ends where the line breaks it wrote end.
-  void NoteRendered(WideStringView Text, size_t Start) {
+  // noted in the rendered ends where the line breaks it wrote end, and with
+  // OnlyNoted that these are all of its CRs and LFs.
+  void NoteRendered(WideStringView Text, size_t Start, bool OnlyNoted) {
     NoteUpTo(Text, Start);
     if (!FKnown) return;
     // A render that noted no break (markup, tabs, text as read) is searched
-    // at once, not counted first.
-    if (FRendered.empty() || !TakeRendered(Text, Start)) Search(Text);
+    // at once, not counted first; one that vouches for its breaks is not
+    // read at all.
+    if ((FRendered.empty() && !OnlyNoted) || !TakeRendered(Text, Start, OnlyNoted)) Search(Text);
   }
 
  private:
   // Takes the rendered ends as the lines of Text from Start when they are
   // all its line breaks, the part holding no other unit CR or below: every
   // end follows a CR LF, and the units CR and below are those of the ends'
-  // breaks.
-  bool TakeRendered(WideStringView Text, size_t Start) {
+  // breaks, which a render that wrote only its own breaks vouches for.
+  bool TakeRendered(WideStringView Text, size_t Start, bool OnlyNoted) {
     const WideStringView part = Text.substr(Start);
-    if (Text.size() > UINT32_MAX || CountUnitsToCr(part) != 2 * FRendered.size()) return false;
+    assert(!OnlyNoted || CountCrLfUnits(part) == 2 * FRendered.size());
+    if (Text.size() > UINT32_MAX || (!OnlyNoted && CountUnitsToCr(part) != 2 * FRendered.size())) {
+      return false;
+    }
     const size_t had = FStarts.size();
     FStarts.resize(had + FRendered.size());
     uint32_t* to = FStarts.data() + had;
@@ -261,6 +267,12 @@ class TOutputLineStarts {
     }
     return count;
   }
+#ifndef NDEBUG
+  static size_t CountCrLfUnits(WideStringView Part) {
+    return static_cast<size_t>(std::count_if(Part.begin(), Part.end(),
+                                             [](WideChar c) { return c == u'\r' || c == u'\n'; }));
+  }
+#endif
   // Reads Text's line breaks from the last note to its end.
   void Search(WideStringView Text) {
     if (Text.size() > UINT32_MAX) {
@@ -475,12 +487,14 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     }
     const size_t start = text.size();
     bool rendered = false;
+    bool onlyNotedBreaks = false;
     try {
       room.clear();
       lines.RenderedEnds().clear();
       {
         const TRenderTargetScope target(statement, room,
-                                        lines.Known() ? &lines.RenderedEnds() : nullptr);
+                                        lines.Known() ? &lines.RenderedEnds() : nullptr,
+                                        &onlyNotedBreaks);
         statement->Render(Format, i == 0, i == n - 1, i);
       }
       const TSourceToken* last = own > 0 ? statement->SourceTokens->GetToken(own - 1) : nullptr;
@@ -492,7 +506,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
       RecordFormatFailure(u"render: " + Utf8ToWide(e.what()));
       for (int32_t k = 0; k < own; ++k) text += statement->SourceTokens->GetToken(k)->TokenText.View();
     }
-    if (rendered) lines.NoteRendered(text, start);
+    if (rendered) lines.NoteRendered(text, start, onlyNotedBreaks);
     // Spans are offsets into the text behind the byte-order mark.
     spans.emplace_back(start - 1, (rendered ? text.size() : start) - 1);
     if (own > 0) previousLast = statement->SourceTokens->GetToken(own - 1);

@@ -127,6 +127,7 @@ struct TRenderTarget {
   const TLz_Node* Node = nullptr;
   WideString* Text = nullptr;
   std::vector<uint32_t>* LineStarts = nullptr;
+  bool* OnlyNotedBreaks = nullptr;
 };
 thread_local TRenderTarget gRenderTarget;
 
@@ -158,12 +159,17 @@ THtmlMarkupScope::~THtmlMarkupScope() {
 }
 
 TRenderTargetScope::TRenderTargetScope(const TLz_Node* Node, WideString& Text,
-                                       std::vector<uint32_t>* LineStarts)
-    : FNode(gRenderTarget.Node), FText(gRenderTarget.Text), FLineStarts(gRenderTarget.LineStarts) {
-  gRenderTarget = {Node, &Text, LineStarts};
+                                       std::vector<uint32_t>* LineStarts, bool* OnlyNotedBreaks)
+    : FNode(gRenderTarget.Node),
+      FText(gRenderTarget.Text),
+      FLineStarts(gRenderTarget.LineStarts),
+      FOnlyNotedBreaks(gRenderTarget.OnlyNotedBreaks) {
+  gRenderTarget = {Node, &Text, LineStarts, LineStarts != nullptr ? OnlyNotedBreaks : nullptr};
 }
 
-TRenderTargetScope::~TRenderTargetScope() { gRenderTarget = {FNode, FText, FLineStarts}; }
+TRenderTargetScope::~TRenderTargetScope() {
+  gRenderTarget = {FNode, FText, FLineStarts, FOnlyNotedBreaks};
+}
 
 WideString& RenderOutputOf(TLz_Node* Node) {
   if (Node == gRenderTarget.Node) return *gRenderTarget.Text;
@@ -172,6 +178,10 @@ WideString& RenderOutputOf(TLz_Node* Node) {
 
 std::vector<uint32_t>* RenderLineStartsOf(const TLz_Node* Node) {
   return Node == gRenderTarget.Node ? gRenderTarget.LineStarts : nullptr;
+}
+
+bool* RenderOnlyNotedBreaksOf(const TLz_Node* Node) {
+  return Node == gRenderTarget.Node ? gRenderTarget.OnlyNotedBreaks : nullptr;
 }
 
 const WideString& TLz_Node::GetOutputText() const {

@@ -112,8 +112,31 @@ enum : uint8_t {
   kAsWritten,     // never takes a case (a quoted name)
   kCaseByObject,  // as written, unless it names a function or a data type
   kAsciiKeyword,  // the keyword case, upper or lower, converted as it is copied
-  kOwnCase        // the case the options give it
+  kOwnCase,       // the case the options give it
+  // Set beside the step where the token's type may hold a CR or LF of its
+  // own.
+  kMayHoldBreak = 0x80
 };
+// The token types whose text holds no CR or LF: words, numbers and
+// operators, which their lexers read from characters that exclude them. A
+// string, a comment, a quoted name or a token of no known kind may hold a
+// break of its own, which the caller of a render must find in the text,
+// unless its lexer marked it as a plain token, read on one line.
+constexpr std::array<bool, 256> TypesWithoutBreakUnits() {
+  std::array<bool, 256> without{};
+  for (const uint8_t type :
+       {ttNumber, ttIdentifier, ttKeyword, ttKeywordAsIdentifier, ttBindVar, ttSemicolon,
+        ttInnerSemicolon, ttBeginSemicolon, ttColon, ttComma, ttPeriod, ttParameterMarker, ttPlus,
+        ttMinus, ttAsterisk, ttSlash, ttEqual, ttGreater, ttLess, ttOperator, ttShiftLeft,
+        ttShiftRight, ttArrow, ttLeftParen, ttRightParen, ttLeftBracket, ttRightBracket, ttAt,
+        ttCaret, ttDollar, ttConcat, ttBitOperator}) {
+    without[type] = true;
+  }
+  // Blanks and line breaks are written from the spacing, which notes its
+  // breaks, not from their text.
+  without[ttLineBreak] = without[ttWhiteSpace] = true;
+  return without;
+}
 using TTextSteps = std::array<uint8_t, 256>;
 constexpr TTextSteps TextSteps(bool NamesKeepCase, bool AsciiKeywords) {
   TTextSteps steps{};
@@ -123,6 +146,10 @@ constexpr TTextSteps TextSteps(bool NamesKeepCase, bool AsciiKeywords) {
   steps[ttKeyword] = AsciiKeywords ? kAsciiKeyword : kOwnCase;
   steps[ttBracketIdentifier] = steps[ttSqlVar] = kOwnCase;
   if (!NamesKeepCase) steps[ttIdentifier] = kOwnCase;
+  constexpr std::array<bool, 256> without = TypesWithoutBreakUnits();
+  for (size_t type = 0; type < steps.size(); ++type) {
+    if (!without[type]) steps[type] |= kMayHoldBreak;
+  }
   return steps;
 }
 // By whether names keep their case, then whether keywords are cased as
@@ -139,7 +166,7 @@ constexpr bool TextStepsAgree(bool NamesKeepCase) {
     const auto tt = static_cast<uint8_t>(type);
     const bool always = MayTakeCaseOption(tt, dotUnknown);
     const bool named = MayTakeCaseOption(tt, dotFunction) && MayTakeCaseOption(tt, dotDatatype);
-    switch (steps[type]) {
+    switch (steps[type] & ~kMayHoldBreak) {
       case kPassBlank:
         if (tt != ttLineBreak && tt != ttWhiteSpace) return false;
         break;
@@ -329,10 +356,13 @@ constexpr size_t kLoopGapRoom = 2 * 63 + 63 + 63 + 2 * 63 + 16;
 
 // The loop of WritePlainLaidOut, made for each set of steps, whose table is
 // then a constant.
+// Answers whether every token's text holds no CR or LF, by its type or its
+// plain-token mark, and was written by the writer itself.
 template <bool NamesKeepCase, bool AsciiKeywords>
-void WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t Count,
+bool WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t Count,
                       int32_t Pending) {
   const uint8_t* const steps = kTextSteps[NamesKeepCase][AsciiKeywords].data();
+  bool ownBreaksOnly = true;
   int32_t pending = Pending;
   WideChar* at = Out.At();
   WideChar* end = Out.End();
@@ -350,13 +380,19 @@ void WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
         i = Count;
         break;
       }
-      const uint8_t step = steps[t->TokenType];
+      uint8_t step = steps[t->TokenType];
       if (step == kPassBlank) continue;
+      if ((step & kMayHoldBreak) != 0) [[unlikely]] {
+        ownBreaksOnly &= t->TokenText.IsPlainToken();
+        step &= ~kMayHoldBreak;
+      }
       // The four fields of the spacing in one word, in the order of
       // TSourceTokenSpacing: line breaks after, before, blanks after, before.
       uint32_t w;
       std::memcpy(&w, spacing, sizeof w);
       if ((w & kLoopSpacingFields) != 0 || step >= kOwnCase || !WrittenAsItStands(t)) [[unlikely]] {
+        // EmitToken writes such a token, and notes no break it writes.
+        ownBreaksOnly &= WrittenAsItStands(t);
         at = Out.PutToken(at, t, *spacing, step, pending);
         end = Out.End();
         pending = Out.Pending();
@@ -393,6 +429,7 @@ void WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
     }
   }
   Out.EndAt(at);
+  return ownBreaksOnly;
 }
 
 // Writes the statement's laid-out tokens, up to the Count-th, as plain text
@@ -400,8 +437,9 @@ void WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
 // comments: the loop of every pretty print to SQL. The options are settled
 // once for the statement instead of asked at each token. Pending is the
 // count of line breaks written after the token before; Expected how long
-// the text is likely to grow.
-void WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, int32_t Count,
+// the text is likely to grow. Answers whether the breaks it noted in
+// LineStarts are all the CRs and LFs it wrote.
+bool WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, int32_t Count,
                        WideString& Out, size_t Expected, std::vector<uint32_t>* LineStarts,
                        uint8_t KeywordCase, bool NamesKeepCase, int32_t Pending) {
   // The first token's room is there from the start.
@@ -409,18 +447,20 @@ void WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, int
                    LineStarts, KeywordCase);
   const TSourceTokenList* list = Statement->SourceTokens;
   const bool ascii = KeywordCase == kCaseUpper || KeywordCase == kCaseLower;
+  bool ownBreaksOnly;
   if (NamesKeepCase) {
     if (ascii) {
-      WritePlainTokens<true, true>(out, list, Count, Pending);
+      ownBreaksOnly = WritePlainTokens<true, true>(out, list, Count, Pending);
     } else {
-      WritePlainTokens<true, false>(out, list, Count, Pending);
+      ownBreaksOnly = WritePlainTokens<true, false>(out, list, Count, Pending);
     }
   } else if (ascii) {
-    WritePlainTokens<false, true>(out, list, Count, Pending);
+    ownBreaksOnly = WritePlainTokens<false, true>(out, list, Count, Pending);
   } else {
-    WritePlainTokens<false, false>(out, list, Count, Pending);
+    ownBreaksOnly = WritePlainTokens<false, false>(out, list, Count, Pending);
   }
   out.Close();
+  return ownBreaksOnly && LineStarts != nullptr;
 }
 
 }  // namespace
@@ -462,6 +502,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   WideString& out = RenderOutputOf(this);
   out.clear();
   std::vector<uint32_t>* const lineStarts = RenderLineStartsOf(this);
+  bool* const onlyNotedBreaks = RenderOnlyNotedBreaksOf(this);
   // One-line output counts the columns in the format part, made for it
   // when it is not there yet.
   if (FormatIfMade() != nullptr) this->Format().OutputColumn = 0;
@@ -603,9 +644,12 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   // runs that finish the whole script first (a handler of the caller's, a
   // no-format region) are not the ones tuned for.
   if (!verbatim && plainGaps && caseTokens && !removeComments && !IsCodeOutputFormat(Format)) {
-    // Out is where EmitToken writes too.
-    WritePlainLaidOut(this, Format, written, out, expected, lineStarts, keywordCase, namesKeepCase,
-                      pending);
+    // Out is where EmitToken writes too. A comment written before the
+    // tokens may hold a break of its own.
+    const bool nothingBefore = out.empty();
+    const bool ownBreaksOnly = WritePlainLaidOut(this, Format, written, out, expected, lineStarts,
+                                                 keywordCase, namesKeepCase, pending);
+    if (onlyNotedBreaks != nullptr) *onlyNotedBreaks = nothingBefore && ownBreaksOnly;
     return;
   }
   TTokenCursor tokens(SourceTokens, 0);

@@ -1090,6 +1090,11 @@ TEST_F(PrettyPrintTest, TheOutputsLinesAreThoseOfItsText) {
       u"update emp set sal = 1 order by 1;\r\n/* c\nd */\r\nselect 2 from dual;",
       u"-- only\r\n/* a\nb */",
       u"select a\r\n  from t -- tail\r",
+      // Written before the statement's words, which alone hold no break.
+      u"/* a\nb */ select a from t;\r\nselect b from u;",
+      // Control units outside any literal, where the lexer makes of them
+      // what it can.
+      u"select a\v, b\f\x01 from t;\r\nselect\x0b c from u;",
   };
   for (TOutputFormat format : {ofSql, oftxtmodifycase, ofhtml, ofjava}) {
     for (const WideString& script : scripts) {
