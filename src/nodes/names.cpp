@@ -62,13 +62,11 @@ TLz_Attr::~TLz_Attr() {
 }
 
 TLzAttrShapeParts& TLz_Attr::Shape() {
-  if (!FShape) {
-    // Recorded first: should making the part fail, the destructor frees
-    // nothing.
-    KeepForDestroy();
-    FShape.Make();
-  }
-  return *FShape.get();
+  if (FShape) return *FShape.operator->();
+  // Recorded first: should making the part fail, the destructor frees
+  // nothing.
+  KeepForDestroy();
+  return FShape.Make();
 }
 
 TSourceToken* TLz_Attr::Part(int32_t Index) const {

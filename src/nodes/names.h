@@ -53,8 +53,12 @@ struct TLzAttrShapeParts {
 // for when that is not the statement its arena holds it for: the names of a
 // nested query, made in the arena of the statement that owns the query, are
 // analysed for the query, and most of them have nothing else a shape holds.
-// The statement alone is kept in the word, tagged by its low bit, and holds
-// nothing outside the arena; the part, made when first written, takes it over.
+// The statement alone is kept in the word as it is and holds nothing outside
+// the arena; the part, made when first written, takes it over. The part is
+// the one marked by the low bit: the readers of the part (the bounds walk,
+// the print, the analysis) then test one bit, as they tested the word for
+// nil, and reach its fields through the marked word (the mark folds into the
+// field's offset), while only Statement() tells a lone statement from nothing.
 class TLzAttrShape {
  public:
   TLzAttrShape() = default;
@@ -63,33 +67,35 @@ class TLzAttrShape {
   TLzAttrShape& operator=(const TLzAttrShape&) = delete;
   // The part; nil while none was made.
   TLzAttrShapeParts* get() const {
-    return (FBits & kLoneStatement) != 0 ? nullptr : reinterpret_cast<TLzAttrShapeParts*>(FBits);
+    return (FBits & kPart) != 0 ? reinterpret_cast<TLzAttrShapeParts*>(FBits - kPart) : nullptr;
   }
-  explicit operator bool() const { return get() != nullptr; }
-  TLzAttrShapeParts* operator->() const { return get(); }
+  explicit operator bool() const { return (FBits & kPart) != 0; }
+  // Only once the test above has found the part.
+  TLzAttrShapeParts* operator->() const {
+    return reinterpret_cast<TLzAttrShapeParts*>(FBits - kPart);
+  }
   // Made here, the statement kept so far moved into it.
   TLzAttrShapeParts& Make() {
     if (TLzAttrShapeParts* parts = get()) return *parts;
     auto* parts = new TLzAttrShapeParts();
-    parts->Statement = Statement();
-    FBits = reinterpret_cast<uintptr_t>(parts);
+    parts->Statement = reinterpret_cast<TCustomSqlStatement*>(FBits);
+    FBits = reinterpret_cast<uintptr_t>(parts) + kPart;
     return *parts;
   }
   TCustomSqlStatement* Statement() const {
-    if ((FBits & kLoneStatement) != 0)
-      return reinterpret_cast<TCustomSqlStatement*>(FBits & ~kLoneStatement);
-    return FBits != 0 ? get()->Statement : nullptr;
+    if (TLzAttrShapeParts* parts = get()) return parts->Statement;
+    return reinterpret_cast<TCustomSqlStatement*>(FBits);
   }
   void SetStatement(TCustomSqlStatement* Statement) {
     if (TLzAttrShapeParts* parts = get()) {
       parts->Statement = Statement;
     } else {
-      FBits = Statement != nullptr ? reinterpret_cast<uintptr_t>(Statement) | kLoneStatement : 0;
+      FBits = reinterpret_cast<uintptr_t>(Statement);
     }
   }
 
  private:
-  static constexpr uintptr_t kLoneStatement = 1;
+  static constexpr uintptr_t kPart = 1;
   uintptr_t FBits = 0;
 };
 
