@@ -325,6 +325,23 @@ inline TLz_Node* TLzCustomParser::AdoptedOperand(TLzCustomExpression* Expression
   return expression;
 }
 
+namespace {
+
+// A name or constant a wrapper stores as it is hangs under it as its left
+// operand, on either path the wrapper is made by.
+inline TLzCustomExpression* WrapAsItIs(TLzCustomExpression* Expression, TLzOpType OpType,
+                                       TLz_Node* Operand) {
+  Expression->OpType = OpType;
+  if (Operand != nullptr) {
+    Operand->SetParentNode(Expression);
+    Operand->ParentSide = 1;
+    Expression->LeftOperand = Operand;
+  }
+  return Expression;
+}
+
+}  // namespace
+
 [[gnu::hot]] TLzCustomExpression* TLzCustomParser::NewWrapperExpression(TLzOpType OpType,
                                                                         TLz_Node* Operand) {
   // Only a name as a name's expression or a constant as a constant's is
@@ -340,25 +357,13 @@ inline TLz_Node* TLzCustomParser::AdoptedOperand(TLzCustomExpression* Expression
   TLzCustomExpression* expression = TLzCustomExpression::TryNewInArena(
       *FStatementArena, [this](TLz_Node* Node) { StampArenaNode(Node); });
   if (expression == nullptr) [[unlikely]] return NewWrapperInNewRoom(OpType, Operand);
-  expression->OpType = OpType;
-  if (Operand != nullptr) {
-    Operand->SetParentNode(expression);
-    Operand->ParentSide = 1;
-    expression->LeftOperand = Operand;
-  }
-  return expression;
+  return WrapAsItIs(expression, OpType, Operand);
 }
 
 TLzCustomExpression* TLzCustomParser::NewWrapperInNewRoom(TLzOpType OpType, TLz_Node* Operand) {
   TLzCustomExpression* expression = TLzCustomExpression::NewInArena(
       RegisterArena(), false, [this](TLz_Node* Node) { StampArenaNode(Node); });
-  expression->OpType = OpType;
-  if (Operand != nullptr) {
-    Operand->SetParentNode(expression);
-    Operand->ParentSide = 1;
-    expression->LeftOperand = Operand;
-  }
-  return expression;
+  return WrapAsItIs(expression, OpType, Operand);
 }
 
 TLzCustomExpression* TLzCustomParser::NewOperatorExpression(TLzOpType OpType, TSourceToken* OpToken,
