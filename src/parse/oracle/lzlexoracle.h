@@ -158,7 +158,7 @@ template <bool InPlace>
 inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, const int32_t& kind,
                                          WideStringView Text) {
   if (code == 0) return 0;
-  const auto plain = [Token, Text] {
+  const auto plain = [&] {
     if constexpr (InPlace) {
       assert(Text == Token->TokenText.View() &&
              (Text[0] == u'\'' ||
