@@ -117,19 +117,46 @@ enum : uint8_t {
   // own.
   kMayHoldBreak = 0x80
 };
-// The token types whose text holds no CR or LF: words, numbers and
+// The token types whose text holds no CR or LF: keywords, numbers and
 // operators, which their lexers read from characters that exclude them. A
 // string, a comment, a quoted name or a token of no known kind may hold a
 // break of its own, which the caller of a render must find in the text,
-// unless its lexer marked it as a plain token, read on one line.
+// unless its lexer marked it as a plain token, read on one line. So may a
+// name or a bind variable: a vendor's quoted names (MySQL's backquoted
+// ones, an unclosed one running on to the script's end) and quoted bind
+// variables are typed as plain names.
 constexpr std::array<bool, 256> TypesWithoutBreakUnits() {
   std::array<bool, 256> without{};
-  for (const uint8_t type :
-       {ttNumber, ttIdentifier, ttKeyword, ttKeywordAsIdentifier, ttBindVar, ttSemicolon,
-        ttInnerSemicolon, ttBeginSemicolon, ttColon, ttComma, ttPeriod, ttParameterMarker, ttPlus,
-        ttMinus, ttAsterisk, ttSlash, ttEqual, ttGreater, ttLess, ttOperator, ttShiftLeft,
-        ttShiftRight, ttArrow, ttLeftParen, ttRightParen, ttLeftBracket, ttRightBracket, ttAt,
-        ttCaret, ttDollar, ttConcat, ttBitOperator}) {
+  for (const uint8_t type : {ttNumber,
+                             ttKeyword,
+                             ttKeywordAsIdentifier,
+                             ttSemicolon,
+                             ttInnerSemicolon,
+                             ttBeginSemicolon,
+                             ttColon,
+                             ttComma,
+                             ttPeriod,
+                             ttParameterMarker,
+                             ttPlus,
+                             ttMinus,
+                             ttAsterisk,
+                             ttSlash,
+                             ttEqual,
+                             ttGreater,
+                             ttLess,
+                             ttOperator,
+                             ttShiftLeft,
+                             ttShiftRight,
+                             ttArrow,
+                             ttLeftParen,
+                             ttRightParen,
+                             ttLeftBracket,
+                             ttRightBracket,
+                             ttAt,
+                             ttCaret,
+                             ttDollar,
+                             ttConcat,
+                             ttBitOperator}) {
     without[type] = true;
   }
   // Blanks and line breaks are written from the spacing, which notes its
@@ -251,9 +278,9 @@ class TPlainWriter {
     const auto room = [&](size_t n) { Room(To, end, n + 16); };
     const int32_t before = x.pp_linebreakbefore;
     if (before > 0) {
-      const int32_t n = Pending == 0 ? before
+      const int32_t n = Pending == 0                                ? before
                         : IsCommentToken(T) && before - Pending > 0 ? before - Pending
-                                                                   : 0;
+                                                                    : 0;
       room(2 * static_cast<size_t>(n));
       To = LineBreaks(To, n);
     }
@@ -573,8 +600,8 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
         if (caseTokens && MayTakeCaseOption(t) && t->TokenType == ttKeyword) {
           AppendCasedText(out, t, keywordCase);
         } else if (caseTokens && MayTakeCaseOption(t) &&
-                   (!namesKeepCase || t->TokenType != ttIdentifier ||
-                    t->DbObjType == dotFunction || t->DbObjType == dotDatatype)) {
+                   (!namesKeepCase || t->TokenType != ttIdentifier || t->DbObjType == dotFunction ||
+                    t->DbObjType == dotDatatype)) {
           AppendCasedText(out, t);
         } else {
           out.append(t->TokenText.View());
@@ -635,7 +662,8 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     if (next == nullptr || next->TokenCode == 0 ||
         (!IsKeepLayoutOutputFormat(Format) && next->Statement != nullptr &&
          !next->Statement->CannotFormat())) {
-      while (written > 0 && SourceTokens->GetToken(written - 1)->TokenType == ttWhiteSpace) --written;
+      while (written > 0 && SourceTokens->GetToken(written - 1)->TokenType == ttWhiteSpace)
+        --written;
     }
   }
 
@@ -673,8 +701,8 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
         continue;
       }
       if (dropComment) {
-        skipNextBreak = pending > 0 && k + 1 < count &&
-                        SourceTokens->GetToken(k + 1)->TokenType == ttLineBreak;
+        skipNextBreak =
+            pending > 0 && k + 1 < count && SourceTokens->GetToken(k + 1)->TokenType == ttLineBreak;
         continue;
       }
       if (t->TokenType == ttLineBreak) {

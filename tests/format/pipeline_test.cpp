@@ -1081,25 +1081,37 @@ TEST_F(PrettyPrintTest, FormattingTheOutputAgainGivesTheSameText) {
 // or a quoted name, lone CRs and LFs among them, in statements written as the
 // input holds them, and in a script without statements.
 TEST_F(PrettyPrintTest, TheOutputsLinesAreThoseOfItsText) {
-  const WideString scripts[] = {
-      u"select a /* one\r\n   two */ from t;\r\nselect b from u;",
-      u"select 'x\r\ny', 'p\tq' from t;",
-      u"select 'x\ny' from t; select 1 from dual;",
-      u"select 1 /* a\rb */ from dual;",
-      u"select \"a\nb\" from t;",
-      u"update emp set sal = 1 order by 1;\r\n/* c\nd */\r\nselect 2 from dual;",
-      u"-- only\r\n/* a\nb */",
-      u"select a\r\n  from t -- tail\r",
+  struct Case {
+    TDbVendor vendor;
+    WideString script;
+  };
+  const Case cases[] = {
+      {DbVOracle, u"select a /* one\r\n   two */ from t;\r\nselect b from u;"},
+      {DbVOracle, u"select 'x\r\ny', 'p\tq' from t;"},
+      {DbVOracle, u"select 'x\ny' from t; select 1 from dual;"},
+      {DbVOracle, u"select 1 /* a\rb */ from dual;"},
+      {DbVOracle, u"select \"a\nb\" from t;"},
+      {DbVOracle, u"update emp set sal = 1 order by 1;\r\n/* c\nd */\r\nselect 2 from dual;"},
+      {DbVOracle, u"-- only\r\n/* a\nb */"},
+      {DbVOracle, u"select a\r\n  from t -- tail\r"},
       // Written before the statement's words, which alone hold no break.
-      u"/* a\nb */ select a from t;\r\nselect b from u;",
+      {DbVOracle, u"/* a\nb */ select a from t;\r\nselect b from u;"},
       // Control units outside any literal, where the lexer makes of them
       // what it can.
-      u"select a\v, b\f\x01 from t;\r\nselect\x0b c from u;",
+      {DbVOracle, u"select a\v, b\f\x01 from t;\r\nselect\x0b c from u;"},
+      // A name or a bind variable may hold a break of its own: an unclosed
+      // backquoted name runs on to the script's end, a quoted bind variable
+      // holds what it quotes.
+      {DbVMysql, u"select a, b from t where c = `d\r\n"},
+      {DbVOracle, u"select :\"a\r\nb\", c from t;\r\nselect 1 from dual;"},
   };
   for (TOutputFormat format : {ofSql, oftxtmodifycase, ofhtml, ofjava}) {
-    for (const WideString& script : scripts) {
-      SCOPED_TRACE(WideToUtf8(script) + " " + std::to_string(format));
-      const WideString text = Run(format, script);
+    for (const Case& k : cases) {
+      SCOPED_TRACE(WideToUtf8(k.script) + " " + std::to_string(format));
+      TZelkorSqlParser component(k.vendor);
+      component.SqlText.SetText(k.script);
+      component.DoPrettyPrint(format);
+      const WideString text = component.FormattedSqlText.Text();
       // The output breaks its lines by CR LF; a string's or a comment's
       // lone LF or CR stays inside its line.
       std::vector<WideString> want;
@@ -1110,9 +1122,9 @@ TEST_F(PrettyPrintTest, TheOutputsLinesAreThoseOfItsText) {
         start = at + LineBreak.size();
       }
       if (start < text.size()) want.push_back(text.substr(start));
-      ASSERT_EQ(c.FormattedSqlText.Count(), static_cast<int32_t>(want.size()));
-      for (int32_t i = 0; i < c.FormattedSqlText.Count(); ++i) {
-        EXPECT_EQ(c.FormattedSqlText[i], want[static_cast<size_t>(i)]) << i;
+      ASSERT_EQ(component.FormattedSqlText.Count(), static_cast<int32_t>(want.size()));
+      for (int32_t i = 0; i < component.FormattedSqlText.Count(); ++i) {
+        EXPECT_EQ(component.FormattedSqlText[i], want[static_cast<size_t>(i)]) << i;
       }
     }
   }
