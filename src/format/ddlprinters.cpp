@@ -259,6 +259,7 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
   for (TLz_Node* clause : s->WrittenProperties()) Block(t, clause->GetPrettyText());
 
   if (s->SubQuery != nullptr) {
+    s->MakeOwnWords();
     t.Break();
     TPPText as;
     if (s->IgnoreReplaceToken != nullptr && !s->IgnoreReplaceToken->GetTokenText().empty()) {

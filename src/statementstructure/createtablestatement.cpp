@@ -88,8 +88,13 @@ std::vector<TSourceToken*> WordsOf(TLz_Node* Part) {
 TCreateTableSqlStatement::TCreateTableSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
   SqlStatementType = sstCreateTable;
   TargetTable = new TLzTable(this);
-  AsToken = OwnWord(FOwnAs, u"as");
-  IgnoreReplaceToken = OwnWord(FOwnIgnoreReplace, u"");
+}
+
+void TCreateTableSqlStatement::MakeOwnWords() {
+  if (!FOwnAs) OwnWord(FOwnAs, u"as");
+  if (!FOwnIgnoreReplace) OwnWord(FOwnIgnoreReplace, u"");
+  if (AsToken == nullptr) AsToken = FOwnAs.get();
+  if (IgnoreReplaceToken == nullptr) IgnoreReplaceToken = FOwnIgnoreReplace.get();
 }
 
 TCreateTableSqlStatement::~TCreateTableSqlStatement() = default;
@@ -179,6 +184,7 @@ int32_t TCreateTableSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     }
 
     if (raw->AsQuery != nullptr) {
+      MakeOwnWords();
       auto* query = new TSelectSqlStatement(DbVendor);
       AddChildStatement(query);
       query->ParseTreeRoot = raw->AsQuery;
@@ -303,6 +309,7 @@ void TCreateTableSqlStatement::RebuildText() {
     text += clause->GetAsText();
   }
   if (SubQuery != nullptr) {
+    MakeOwnWords();
     text += u' ';
     text += ItemText(IgnoreReplaceToken);
     if (WritesAs()) {

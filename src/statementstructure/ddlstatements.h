@@ -98,7 +98,10 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
   // The properties clauses in their written order.
   std::vector<TLz_Node*> WrittenProperties() const;
 
-  void SetSubQuery(TSelectSqlStatement* Query) { SubQuery = Query; }
+  void SetSubQuery(TSelectSqlStatement* Query) {
+    SubQuery = Query;
+    if (Query != nullptr) MakeOwnWords();
+  }
   void SetLikeForm(int32_t Value) { LikeForm = Value; }
   void SetLikeText(WideStringView Value) { LikeText = WideString(Value); }
   void SetTemporaryKind(uint8_t Value) { TemporaryKind = Value; }
@@ -114,10 +117,15 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
   TLz_Node* PropertiesClause = nullptr;
   TLz_Node* SecondPropertiesClause = nullptr;
   bool SecondPropertiesFirst = false;
-  // The raw AS word once read, else the statement's own "as".
+  // The raw AS word once read, else the statement's own "as" (nil while
+  // the statement has no query).
   TSourceToken* AsToken = nullptr;
   // MySQL: IGNORE or REPLACE before AS; else the statement's own empty word.
   TSourceToken* IgnoreReplaceToken = nullptr;
+  // The statement's own words, which the two above fall back to, are made
+  // with the first query only: most tables are made without one. A caller
+  // that sets SubQuery itself makes them through this.
+  void MakeOwnWords();
 
  private:
   std::unique_ptr<TSourceToken> FOwnAs;

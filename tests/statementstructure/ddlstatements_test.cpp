@@ -375,6 +375,27 @@ TEST_F(DdlTest, AsQueryIsANestedSelectThatReportsToTheStatement) {
   EXPECT_EQ(defs->GetField(1)->Column().DataType, nullptr);
 }
 
+// A statement made without a query makes no AS word of its own; one given
+// a query by hand, through the setter or the field, still writes it.
+TEST_F(DdlTest, AQueryGivenByHandIsWrittenAfterTheStatementsOwnAs) {
+  for (const bool bySetter : {true, false}) {
+    SCOPED_TRACE(bySetter ? "SetSubQuery" : "the SubQuery field");
+    TCreateTableSqlStatement s(DbVOracle);
+    s.TargetTable->NameText() = u"t";
+    auto* query = new TSelectSqlStatement(DbVOracle);
+    s.AddChildStatement(query);
+    query->ParseTreeRoot = Query(u"select x from s");
+    query->Analyze(&s);
+    if (bySetter) {
+      s.SetSubQuery(query);
+    } else {
+      s.SubQuery = query;
+    }
+    const std::string text = U8(s.GetText());
+    EXPECT_NE(text.find(" as "), std::string::npos) << text;
+  }
+}
+
 TEST_F(DdlTest, WalksFollowTheSource) {
   const struct {
     const char* name;
