@@ -580,7 +580,10 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
     BindTable(r);
     statement->AddTableToken(ObjectNode(), r, false);
   } else if (IsFunction(r)) {
-    SetTableToken(r);
+    // SetTableToken's code without its stamp: r is the last word, which
+    // Analyze stamps on its way out.
+    if (FShape) FShape->TableToken = nullptr;
+    FTableCode = kResolvedFirstWord;
     statement->AddFunctionToken(this, r, false);
   } else if (r->DbObjType == dotUnknown && !sqlVar) {
     r->DbObjType =

@@ -197,7 +197,7 @@ void TCustomSqlStatement::AddIndexToken(TLz_Node*, TSourceToken* Token, bool) {
   GetTopLevelStatement()->GetIndexTokens()->Add(Token);
 }
 void TCustomSqlStatement::AddFunctionToken(TLz_Node*, TSourceToken* Token, bool) {
-  TCustomSqlStatement* top = GetTopLevelStatement();
+  TCustomSqlStatement* top = TopOf(this);
   top->FFunctionTokens.Add(Token, top->ModelArena());
 }
 void TCustomSqlStatement::AddDatabaseToken(TLz_Node*, TSourceToken* Token, bool) {
