@@ -841,23 +841,24 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
       // loop's calls and the frames they set up; a lexer derived from it may
       // make its tokens otherwise. A list that takes its tokens another way
       // is no script's feed: the lexer's own call does.
-      if (typeid(lexer) == typeid(TLzLexerOracle) && listedAsMade) {
+      // Only where the tokens may borrow their texts without asking, which
+      // holds for the whole loop (neither the lexer nor a pass opens a
+      // layout): one loop, which tests that for no token; the lexer's own
+      // call makes the same tokens otherwise.
+      if (typeid(lexer) == typeid(TLzLexerOracle) && listedAsMade && lexer.SharesInputForLoop()) {
         auto& oracle = static_cast<TLzLexerOracle&>(lexer);
         const TLexTables& tables = OracleLexTables();
-        // Whether the tokens may borrow their texts without asking holds
-        // for the whole loop: neither the lexer nor a pass opens a layout.
-        const bool shared = oracle.SharesInputForLoop();
         // A loop of its own where the script's lines were not all ended by
         // CR LF: a CR LF script's loop carries no check, and the other's
         // checks only the tokens the lexer did not read in place.
         if constexpr (keepBreaks) {
           const TInputBreakCheck check{SqlText};
-          stopped = runListedAsMade([&oracle, &tables, shared, &check](TSourceToken* Token) {
-            return oracle.FillToken(Token, tables, shared, check);
+          stopped = runListedAsMade([&oracle, &tables, &check](TSourceToken* Token) {
+            return oracle.FillToken<true>(Token, tables, check);
           });
         } else {
-          stopped = runListedAsMade([&oracle, &tables, shared](TSourceToken* Token) {
-            return oracle.FillToken(Token, tables, shared);
+          stopped = runListedAsMade([&oracle, &tables](TSourceToken* Token) {
+            return oracle.FillToken<true>(Token, tables);
           });
         }
       } else if constexpr (keepBreaks) {

@@ -69,19 +69,18 @@ class TLzLexerOracle : public TLzDialectLexer {
   // Only for a lexer of this very class, whose yylex it makes inline too,
   // and only for the component (its friend), which knows what Shared claims;
   // Tables is OracleLexTables(), which the loop asks for once. Shared is
-  // SharesInputForLoop(), also asked once: only the token's text is taken
-  // apart on it, so that the loop keeps one copy of the scan. Scanned(Token,
-  // code) sees each token the lexer's own scan made: a token read in place
-  // holds no line break, while one of the scan (a comment, a string, a line
-  // break) may.
-  int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, bool Shared) {
-    return FillToken(Token, Tables, Shared, [](TSourceToken*, int32_t) {});
+  // SharesInputForLoop(), also asked once and fixed for the loop, so that no
+  // token tests it again. Scanned(Token, code) sees each token the lexer's
+  // own scan made: a token read in place holds no line break, while one of
+  // the scan (a comment, a string, a line break) may.
+  template <bool Shared>
+  int32_t FillToken(TSourceToken* Token, const TLexTables& Tables) {
+    return FillToken<Shared>(Token, Tables, [](TSourceToken*, int32_t) {});
   }
-  template <class TScanned>
-  int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, bool Shared,
-                    const TScanned& Scanned) {
+  template <bool Shared, class TScanned>
+  int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, const TScanned& Scanned) {
     int32_t kind = 0;
-    if (Shared) {
+    if constexpr (Shared) {
       // Most tokens are the direct scan's, strings on one line or signs
       // that start no longer token: read in place, they need no copy of
       // their text in the lexer.
