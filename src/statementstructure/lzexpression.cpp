@@ -644,6 +644,17 @@ inline bool WalksWrapperPair(const TLzCustomExpression* e, TWrapperPair& Pair) {
   return WrapsLeaf(Pair.Right);
 }
 
+// The left operand of a condition link (AND, OR) when it is a link itself:
+// its walk is then always the general one (neither WalksLeafOperand nor
+// WalksWrapperPair holds for a link whose left is an expression).
+inline TLzCustomExpression* InnerConditionLink(const TLzCustomExpression* e) {
+  static_assert(kJoinsOperands[Expr_AND] && kJoinsOperands[Expr_OR]);
+  if (e->OpType != Expr_AND && e->OpType != Expr_OR) return nullptr;
+  TLzCustomExpression* inner = AsPlainExpression(e->LeftOperand);
+  if (inner == nullptr || (inner->OpType != Expr_AND && inner->OpType != Expr_OR)) return nullptr;
+  return inner;
+}
+
 }  // namespace
 
 TLz_Node* TLzCustomExpression::WrappedOperand() const {
@@ -702,19 +713,34 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   const TExprWalkLease lease;
   std::vector<Frame>& frames = (*lease).Frames;
   std::vector<TLzVisitedAbs*>& steps = (*lease).Steps;
-  // Enters e's frame; the root was asked for a direct walk already.
-  auto openFrame = [&](TLzCustomExpression* e) {
-    if (!e->EnterWalk(Visitor)) return;
-    const size_t first = steps.size();
-    try {
-      Visitor->PreVisit(e);
-      ExprWalkSteps(e, steps);
-    } catch (...) {
-      steps.resize(first);
-      e->LeaveWalk(Visitor);
-      return;
+  // Enters e's frame; the root was asked for a direct walk already. A
+  // left-nested chain of conditions (a AND b AND c ...) is entered link by
+  // link at once: an inner link is its outer link's first step, and is never
+  // walked directly, so it needs no step of its own nor the tests of one.
+  auto openFrame = [&](TLzCustomExpression* e) __attribute__((always_inline)) {
+    for (;;) {
+      if (!e->EnterWalk(Visitor)) return;
+      const size_t first = steps.size();
+      TLzCustomExpression* const inner = InnerConditionLink(e);
+      try {
+        Visitor->PreVisit(e);
+        if (inner == nullptr) {
+          ExprWalkSteps(e, steps);
+        } else {
+          // The form's steps after its left operand.
+          steps.push_back(e->OperatorToken());
+          if (e->HasQuantifier()) steps.push_back(e->QuantifierToken());
+          steps.push_back(e->RightOperand());
+        }
+      } catch (...) {
+        steps.resize(first);
+        e->LeaveWalk(Visitor);
+        return;
+      }
+      frames.push_back({e, first, first, steps.size()});
+      if (inner == nullptr) return;
+      e = inner;
     }
-    frames.push_back({e, first, first, steps.size()});
   };
   openFrame(this);
   while (!frames.empty()) {

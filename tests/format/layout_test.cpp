@@ -786,6 +786,15 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       u"and 2 and not c = 1 and d is null and a.b.c.d.e.f.g.h = s.k@l and date '2020-01-01' = e "
       u"and f like 'x%' and (select 1 from dual) = g and case when a = 1 then 1 end = h;",
       u"update t set a = b + 1, c = :x where d <> 'z' or e >= t.f;",
+      // Chains of conditions, walked link by link in one step: long, mixed
+      // AND and OR, links that are conditions in parentheses or chains
+      // themselves, and a chain that ends in a subquery or a lone name.
+      u"select a from t where a = 1 and b = 2 and c = 3 and d = 4 and e = 5 and f = 6;",
+      u"select a from t where a = 1 and b = 2 or c = 3 and d = 4 or e = 5 or f like 'x%';",
+      u"select a from t where ((a = 1 or b = 2) and (c = 3 or (d = 4 and e = 5)) and f = 6) "
+      u"or (g = 7 and h in (1, 2) and (i is null or j = k)) and not (l = 1 and m = 2);",
+      u"select a from t where exists (select 1 from u where u.k = t.k and u.v = 1) and b = 2 "
+      u"and c = (select max(x) from v where v.y = 1 or v.z = 2) and d;",
   };
   for (const char16_t* script : scripts) {
     SCOPED_TRACE(WideToUtf8(script));

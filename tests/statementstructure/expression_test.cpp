@@ -532,6 +532,52 @@ TEST(ExpressionWalks, ExpressionsAroundALeafKeepTheConvention) {
   }
 }
 
+// A left-nested chain of conditions is entered link by link in one step;
+// each link still fails, stops and leaves on its own.
+TEST(ExpressionWalks, ConditionChainsKeepTheConvention) {
+  ExprTree tree;
+  // ((a AND b) AND c) AND d
+  TLzCustomExpression* root = tree.AndChain({u"a", u"b", u"c", u"d"});
+  auto* middle = AsExpression(root->LeftOperand);
+  ASSERT_NE(middle, nullptr);
+  auto* inner = AsExpression(middle->LeftOperand);
+  ASSERT_NE(inner, nullptr);
+  auto* a = AsExpression(inner->LeftOperand);
+  ASSERT_NE(a, nullptr);
+  struct Case {
+    const char* label;
+    TLzVisitedAbs* failEntering;
+    TLzVisitedAbs* failLeaving;
+    TLzVisitedAbs* stopAt;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"whole walk", nullptr, nullptr, nullptr,
+       "<e1 <e2 <e3 <e4 <n5 a >n5 >e4 AND <e4 <n5 b >n5 >e4 >e3 AND <e3 <n4 c >n4 >e3 >e2 AND "
+       "<e2 <n3 d >n3 >e2 >e1 "},
+      {"middle link fails on entry", middle, nullptr, nullptr, "<e1 <e2 AND <e2 <n3 d >n3 >e2 >e1 "},
+      {"innermost link fails on entry", inner, nullptr, nullptr,
+       "<e1 <e2 <e3 AND <e3 <n4 c >n4 >e3 >e2 AND <e2 <n3 d >n3 >e2 >e1 "},
+      {"first operand fails on entry", a, nullptr, nullptr,
+       "<e1 <e2 <e3 <e4 AND <e4 <n5 b >n5 >e4 >e3 AND <e3 <n4 c >n4 >e3 >e2 AND "
+       "<e2 <n3 d >n3 >e2 >e1 "},
+      {"innermost link fails on leaving", nullptr, inner, nullptr,
+       "<e1 <e2 <e3 <e4 <n5 a >n5 >e4 AND <e4 <n5 b >n5 >e4 >e3 AND <e3 <n4 c >n4 >e3 >e2 AND "
+       "<e2 <n3 d >n3 >e2 >e1 "},
+      {"stop at the middle link", nullptr, nullptr, middle, "<e1 <e2 >e2 >e1 "},
+      {"stop at the innermost link", nullptr, nullptr, inner, "<e1 <e2 <e3 >e3 >e2 >e1 "},
+  };
+  for (const Case& c : cases) {
+    CallLog walk;
+    walk.failEntering = c.failEntering;
+    walk.failLeaving = c.failLeaving;
+    walk.stopAt = c.stopAt;
+    root->Iterate(&walk);
+    EXPECT_EQ(walk.log, c.log) << c.label;
+    EXPECT_EQ(walk.Depth, 0) << c.label;
+  }
+}
+
 // ---- deep nesting --------------------------------------------------------------------------
 
 TEST(ExpressionDepth, FiftyThousandTermAndChain) {
