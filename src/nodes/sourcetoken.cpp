@@ -27,14 +27,14 @@ TSourceToken::~TSourceToken() {
   if (links == nullptr) return;
   if (InPool()) {
     // The memory goes with the owning list.
-    if (links->SubTokens != nullptr) links->SubTokens->~TSubTokenList();
+    if (TSubTokenList* subs = links->SubTokens.List()) subs->~TSubTokenList();
     if (FullExtra) {
       static_cast<TSourceTokenExtra*>(links)->~TSourceTokenExtra();
     } else {
       links->~TSourceTokenLinks();
     }
   } else {
-    delete links->SubTokens;
+    delete links->SubTokens.List();
     if (FullExtra) {
       delete static_cast<TSourceTokenExtra*>(links);
     } else {
@@ -63,7 +63,7 @@ void TSourceTokenText::TookBuffer() {
 // them: what a few of them use lives in their extra, their lines in their
 // list.
 static_assert(sizeof(TSourceToken) <= 48, "the token grew");
-static_assert(sizeof(TSourceTokenLinks) <= 64, "the token links grew");
+static_assert(sizeof(TSourceTokenLinks) <= 56, "the token links grew");
 static_assert(sizeof(TSourceTokenExtra) <= 136, "the token extra grew");
 
 int32_t TSourceToken::PlaceOf(bool Column) const {
@@ -95,19 +95,18 @@ static_assert(std::is_trivially_destructible_v<TSourceTokenLinks>,
 
 void TSourceToken::SetOwnerListSlow(TSourceTokenList* List) {
   // Only a list other than the one the token's block names (any list, for a
-  // token made outside one) needs the links.
+  // token made outside one) needs the extra.
   const bool asMade = List == (InPool() ? Maker() : nullptr);
   if (asMade) {
-    if (OwnerListInLinks()) LinksPart()->OwnerList = nullptr;
-  } else if (TSourceTokenLinks* links = LinksPart()) {
-    links->OwnerList = List;
+    if (OwnerListInExtra()) MutableExtra().OwnerList = nullptr;
   } else {
-    // Made for the owner list alone, the links leave HasExtra false until
-    // something else is written to them.
-    NewLinks().OwnerList = List;
-    SetClassMark(kLinksForOwnerOnly, true);
+    // Made for the owner list alone, the extra leaves HasExtra false until
+    // something else is written to it.
+    const bool held = HasExtra();
+    MutableExtra().OwnerList = List;
+    if (!held) SetClassMark(kLinksForOwnerOnly, true);
   }
-  SetClassMark(kOwnerListInLinks, !asMade);
+  SetClassMark(kOwnerListInExtra, !asMade);
 }
 
 void TSourceToken::SetSavedTokenCode(int32_t Code) {

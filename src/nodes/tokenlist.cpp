@@ -461,15 +461,17 @@ TSourceTokenExtra& TSourceToken::NewExtra() {
 
 TSubTokenList* TSourceToken::GetSubTokens() {
   TSourceTokenLinks& links = MutableLinks();
-  if (links.SubTokens == nullptr) {
-    if (InPool()) {
-      links.SubTokens = Maker()->NewSubTokens();
-    } else {
-      links.SubTokens = new TSubTokenList(nullptr);
-      SetExtraOwnsStorage();
-    }
+  if (TSubTokenList* list = links.SubTokens.List()) return list;
+  TSourceToken* one = links.SubTokens.One();
+  TSubTokenList* list;
+  if (InPool()) {
+    list = one != nullptr ? Maker()->NewSubTokensWith(one) : Maker()->NewSubTokens();
+  } else {
+    list = one != nullptr ? new TSubTokenList(nullptr, one) : new TSubTokenList(nullptr);
+    SetExtraOwnsStorage();
   }
-  return links.SubTokens;
+  links.SubTokens.SetList(list);
+  return list;
 }
 
 void TSourceTokenList::DisposeLinks(TSourceTokenLinks* Links) {
@@ -570,6 +572,11 @@ void TSourceTokenList::FreeItems() {
 }
 
 // ---- TSubTokenList -------------------------------------------------------------------
+
+TSourceToken* TSubTokens::GetOneChecked(int32_t Index) {
+  CheckListIndex(Index, 1);
+  return nullptr;
+}
 
 TSourceToken* TSubTokenList::GetTokenChecked(int32_t Index) const {
   if (FCount == 0) return nullptr;

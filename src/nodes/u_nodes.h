@@ -114,6 +114,45 @@ class TSubTokenList {
   TSourceTokenList* FItemStore;
 };
 
+// A token's SubTokens as its links keep them: none, the one token filed (in
+// place of a list: most names get one qualifier or one candidate table and
+// no more), or the list, made with the second token or by
+// TSourceToken::GetSubTokens. Read as the list would be.
+class TSubTokens {
+ public:
+  constexpr TSubTokens() = default;
+  // Whether a token was ever filed, or a list made.
+  explicit operator bool() const { return FWord != 0; }
+  int32_t Count() const {
+    if (FWord & kOne) return 1;
+    return FWord != 0 ? List()->Count() : 0;
+  }
+  // As TSubTokenList::GetToken: nil where none was filed, an index outside
+  // raises EListError.
+  TSourceToken* GetToken(int32_t Index) const {
+    if (FWord & kOne) return Index == 0 ? One() : GetOneChecked(Index);
+    return FWord != 0 ? List()->GetToken(Index) : nullptr;
+  }
+  // The list, nil while none was made.
+  TSubTokenList* List() const {
+    return (FWord & kOne) ? nullptr : reinterpret_cast<TSubTokenList*>(FWord);
+  }
+  // The one token held in place, nil where there is none or a list.
+  TSourceToken* One() const {
+    return (FWord & kOne) ? reinterpret_cast<TSourceToken*>(FWord & ~kOne) : nullptr;
+  }
+
+ private:
+  friend class TSourceToken;
+  // Tokens and lists are aligned past the low bit, which tells them apart.
+  static constexpr uintptr_t kOne = 1;
+  void SetOne(TSourceToken* Token) { FWord = reinterpret_cast<uintptr_t>(Token) | kOne; }
+  void SetList(TSubTokenList* L) { FWord = reinterpret_cast<uintptr_t>(L); }
+  [[gnu::noinline]] static TSourceToken* GetOneChecked(int32_t Index);
+
+  uintptr_t FWord = 0;
+};
+
 // What name analysis links a token to, and the few marks the grammars and
 // the text rebuilding leave on it: most tokens of a script never have any of
 // it, so it lives apart from the token and is made when first written. A
@@ -123,16 +162,13 @@ class TSubTokenList {
 // The component's part (owner, children, name) of a token hangs from here,
 // so that a token spends one pointer on both.
 struct TSourceTokenLinks : TLzComponentPartHolder {
-  TSubTokenList* SubTokens = nullptr;
+  TSubTokens SubTokens;
   TSourceToken* QualifierToken = nullptr;
   TSourceToken* LinkedToken = nullptr;
   TSourceToken* PairedToken = nullptr;
   // The name the token is the last word of: read it with GetOwnerAttr(), as
   // a token of a list that has no links keeps it in the list instead.
   TLz_Node* OwnerAttr = nullptr;
-  // The token's owner list where it is not the list that made the token
-  // (TSourceToken::OwnerList): any list for a token made outside a list.
-  TSourceTokenList* OwnerList = nullptr;
   int32_t SavedTokenCode = 0;
   uint8_t Location = 0;
   uint8_t TokenFlags = 0;  // kTokenFlag... bits
@@ -205,6 +241,11 @@ inline constexpr TPackedSpacing TheSpacingElsewhere{
 // its analysis keeps one pointer to both; the links are reached through
 // TSourceToken::Links() only, whichever of the two parts the token holds.
 struct TSourceTokenExtra : protected TSourceTokenLinks {
+  // The token's owner list where it is not the list that made the token
+  // (TSourceToken::OwnerList): any list for a token made outside a list.
+  // Here rather than in the links, as a script's analysis links many tokens
+  // and gives none of them another list.
+  TSourceTokenList* OwnerList = nullptr;
   int32_t TextPos = -1;
   int32_t TextSpan = 1;
   // The text as read, kept only where the token's text was changed.
@@ -491,9 +532,11 @@ class TSourceToken : public TLzVisitedAbs {
   // A line break whose trailing run of CR, LF and blanks holds two or more LFs.
   bool HasBlankLine() const;
   int32_t GetLayoutWidth() const;
+  // The token's SubTokens as a list, made where there was none (with the one
+  // token held in place where there was one), for a caller that adds to it.
   TSubTokenList* GetSubTokens();
-  // Adds Sub to the token's SubTokens, the list made with it where there was
-  // none: in place where the analysis files a column or a qualifier.
+  // Adds Sub to the token's SubTokens: in place where the analysis files a
+  // column or a qualifier.
   [[gnu::always_inline]] inline void AddSubToken(TSourceToken* Sub);
   // Whether the token is its statement's first (defined with the statement
   // model, statementstructure/sqlstatement.cpp).
@@ -524,7 +567,8 @@ class TSourceToken : public TLzVisitedAbs {
     return NewExtra();
   }
   // Whether the token holds links or the whole extra; HasFullExtra: the
-  // whole extra. Links that hold an owner list alone do not count.
+  // whole extra. An extra that holds an owner list or a place alone does not
+  // count.
   bool HasExtra() const { return HeldPart() != nullptr && !ClassMark(kLinksForOwnerOnly); }
   bool HasFullExtra() const { return FullExtra; }
   int32_t SavedTokenCode() const { return HasExtra() ? LinksPart()->SavedTokenCode : 0; }
@@ -657,10 +701,10 @@ class TSourceToken : public TLzVisitedAbs {
   // The list whose blocks hold a pooled token: it keeps the token's text,
   // links and stamps. Pooled tokens only.
   inline TSourceTokenList* Maker() const;
-  // Marks of the component base: the owner list is in the links; the part
+  // Marks of the component base: the owner list is in the extra; the part
   // holds nothing a reader of the links looks for yet: it was made for the
   // owner list, or for a place (SetPlace) alone.
-  static constexpr uint16_t kOwnerListInLinks = kClassMarkA;
+  static constexpr uint16_t kOwnerListInExtra = kClassMarkA;
   static constexpr uint16_t kLinksForOwnerOnly = kClassMarkB;
   static constexpr uint16_t kBlankLineAfter = kClassMarkC;
   static constexpr uint16_t kInNoFormat = kClassMarkD;
@@ -678,14 +722,14 @@ class TSourceToken : public TLzVisitedAbs {
   // (SetPlace); neither: -1.
   static constexpr uint16_t kPlaceInLines = kClassMarkI;
   static constexpr uint16_t kPlaceInExtra = kClassMarkJ;
-  bool OwnerListInLinks() const { return ClassMark(kOwnerListInLinks); }
+  bool OwnerListInExtra() const { return ClassMark(kOwnerListInExtra); }
   TSourceTokenList* GetOwnerList() const {
-    if (OwnerListInLinks()) return LinksPart()->OwnerList;
+    if (OwnerListInExtra()) return static_cast<TSourceTokenExtra*>(LinksPart())->OwnerList;
     return InPool() ? Maker() : nullptr;
   }
   void SetOwnerList(TSourceTokenList* List) {
     // The tokenizer says it of every token it lists: most writes change nothing.
-    if (!OwnerListInLinks() && InPool() && List == Maker()) return;
+    if (!OwnerListInExtra() && InPool() && List == Maker()) return;
     SetOwnerListSlow(List);
   }
   void SetOwnerListSlow(TSourceTokenList* List);
@@ -1392,10 +1436,10 @@ inline TSourceTokenLinks& TSourceToken::MutableLinksInPlace() {
 
 inline void TSourceToken::AddSubToken(TSourceToken* Sub) {
   TSourceTokenLinks& links = MutableLinksInPlace();
-  if (TSubTokenList* list = links.SubTokens) {
+  if (TSubTokenList* list = links.SubTokens.List()) {
     list->Add(Sub);
-  } else if (InPool()) [[likely]] {
-    links.SubTokens = Maker()->NewSubTokensWith(Sub);
+  } else if (!links.SubTokens) {
+    links.SubTokens.SetOne(Sub);
   } else {
     GetSubTokens()->Add(Sub);
   }

@@ -58,8 +58,8 @@ TSourceToken* QualifierOf(const TSourceToken* Token) {
   return Token->HasExtra() ? Token->Links().QualifierToken : nullptr;
 }
 
-TSubTokenList* SubTokensOf(const TSourceToken* Token) {
-  return Token->HasExtra() ? Token->Links().SubTokens : nullptr;
+TSubTokens SubTokensOf(const TSourceToken* Token) {
+  return Token->HasExtra() ? Token->Links().SubTokens : TSubTokens();
 }
 
 // GetObjectName without a copy.
@@ -295,9 +295,9 @@ void TLzScriptExplorer::AddObjectTokens(TSourceTokenList* TokenList, TLzDbObjTyp
     // The qualifiers and WITH references filed under the table name it too;
     // marked like the other occurrences, so that exploring again or a token
     // listed twice adds none twice.
-    if (TSubTokenList* subs = SubTokensOf(token)) {
-      for (int32_t k = 0; k < subs->Count(); ++k) {
-        TSourceToken* sub = subs->GetToken(k);
+    if (const TSubTokens subs = SubTokensOf(token)) {
+      for (int32_t k = 0; k < subs.Count(); ++k) {
+        TSourceToken* sub = subs.GetToken(k);
         if (sub->DbObjType != dotTable && sub->DbObjType != dotTableCte) continue;
         if (sub->TokenStatus == kTokenRecorded || sub->TokenStatus == kTokenSynthetic) continue;
         Mark(sub);
@@ -311,17 +311,16 @@ void TLzScriptExplorer::AddObjectTokens(TSourceTokenList* TokenList, TLzDbObjTyp
 void TLzScriptExplorer::AddTableFields(TSourceToken* TableToken, TLzDBObject* TableObject) {
   TLzDBObjectList* fields = TableObject->Children.get();
   const auto addColumnsOf = [&](const TSourceToken* Holder) {
-    if (TSubTokenList* subs = SubTokensOf(Holder)) {
-      for (int32_t k = 0; k < subs->Count(); ++k) {
-        TSourceToken* column = subs->GetToken(k);
+    if (const TSubTokens subs = SubTokensOf(Holder)) {
+      for (int32_t k = 0; k < subs.Count(); ++k) {
+        TSourceToken* column = subs.GetToken(k);
         if (column->DbObjType == dotField) FindOrAddObject(column, fields, dotField);
       }
     }
   };
-  TSubTokenList* subs = SubTokensOf(TableToken);
-  if (subs != nullptr) {
-    for (int32_t k = 0; k < subs->Count(); ++k) {
-      TSourceToken* sub = subs->GetToken(k);
+  if (const TSubTokens subs = SubTokensOf(TableToken)) {
+    for (int32_t k = 0; k < subs.Count(); ++k) {
+      TSourceToken* sub = subs.GetToken(k);
       if (sub->DbObjType == dotTable) {
         if (TSourceToken* column = sub->Links().LinkedToken)
           FindOrAddObject(column, fields, dotField);
@@ -331,9 +330,9 @@ void TLzScriptExplorer::AddTableFields(TSourceToken* TableToken, TLzDBObject* Ta
     }
   }
   if (TSourceToken* alias = TableToken->HasExtra() ? TableToken->Links().PairedToken : nullptr) {
-    if (TSubTokenList* uses = SubTokensOf(alias)) {
-      for (int32_t k = 0; k < uses->Count(); ++k) {
-        TSourceToken* use = uses->GetToken(k);
+    if (const TSubTokens uses = SubTokensOf(alias)) {
+      for (int32_t k = 0; k < uses.Count(); ++k) {
+        TSourceToken* use = uses.GetToken(k);
         if (use->DbObjType != dotTableAlias) continue;
         if (TSourceToken* column = use->Links().LinkedToken)
           FindOrAddObject(column, fields, dotField);

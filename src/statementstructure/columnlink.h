@@ -194,15 +194,9 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
     } else if (TSourceToken* sole = SoleCandidateTable(Statement, LocationOf(ColumnToken))) {
       // What the searches below come to for it: the table a candidate, and
       // the column filed under the first candidate when that is a table.
-      // The list is nearly always made here, with the table as its first.
-      TSourceToken* first = sole;
-      TSourceTokenLinks& links = ColumnToken->MutableLinks();
-      if (TSubTokenList* candidates = links.SubTokens) {
-        candidates->Add(sole);
-        first = candidates->GetToken(0);
-      } else {
-        ColumnToken->AddSubToken(sole);
-      }
+      // The candidates nearly always start here, with the table.
+      ColumnToken->AddSubToken(sole);
+      TSourceToken* first = ColumnToken->Links().SubTokens.GetToken(0);
       // The statements around add their candidates after it; what they
       // would decide does not count for a column its own statement names.
       if (TCustomSqlStatement* up = Statement->Ownstmt();
@@ -217,9 +211,9 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
       TSourceToken* owner = nullptr;
       if (OwnerOfColumn(Statement, owner, ColumnToken, true, LocationOf(ColumnToken))) {
         if (owner != nullptr) FileTokenUnder(owner, ColumnToken);
-      } else if (TSubTokenList* candidates = ColumnToken->Links().SubTokens;
-                 candidates != nullptr && candidates->Count() > 0) {
-        TSourceToken* first = candidates->GetToken(0);
+      } else if (const TSubTokens candidates = ColumnToken->Links().SubTokens;
+                 candidates.Count() > 0) {
+        TSourceToken* first = candidates.GetToken(0);
         if (first->DbObjType == dotTable || first->DbObjType == dotTableCte) {
           FileTokenUnder(first, ColumnToken);
         }

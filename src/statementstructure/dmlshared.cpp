@@ -216,11 +216,10 @@ void MergeTargetAliases(TCustomSqlStatement* S) {
       if (alias == nullptr || !SameWideText(alias->GetTokenText(), name)) continue;
       t->DbObjType = dotTableAlias;
       TSubTokenList* aliasSubs = alias->GetSubTokens();
-      if (TSubTokenList* subs = t->Links().SubTokens) {
-        for (int32_t k = 0; k < subs->Count(); ++k) {
-          subs->GetToken(k)->DbObjType = dotTableAlias;
-          aliasSubs->Add(subs->GetToken(k));
-        }
+      const TSubTokens subs = t->Links().SubTokens;
+      for (int32_t k = 0; k < subs.Count(); ++k) {
+        subs.GetToken(k)->DbObjType = dotTableAlias;
+        aliasSubs->Add(subs.GetToken(k));
       }
       aliasSubs->Add(t);
       t->SetSavedTokenCode(1);

@@ -637,7 +637,7 @@ TEST(TokenPool, ExtrasOfPooledTokensLiveWithTheList) {
   list.Delete(3);  // gives the list an index; the extras stay with their tokens
   EXPECT_EQ(list[0]->GetRawText(), u"kept");
   EXPECT_EQ(list[500]->Links().Location, 501 % 200 + 1);
-  EXPECT_EQ(list[500]->Links().SubTokens->GetToken(0), list[501]);
+  EXPECT_EQ(list[500]->Links().SubTokens.GetToken(0), list[501]);
   // A list over the script that outlives its tokens keeps its count.
   TSourceTokenList survivor(false);
   survivor.Add(list[1]);
@@ -668,7 +668,7 @@ TEST(TokenPool, SubTokensItemsLiveWithTheList) {
     list[i]->GetSubTokens()->Add(list[i + 1]);
     list[i]->GetSubTokens()->Add(list[i + 3]);
   }
-  EXPECT_EQ(list[7]->Links().SubTokens->GetToken(1), list[10]);
+  EXPECT_EQ(list[7]->Links().SubTokens.GetToken(1), list[10]);
   EXPECT_EQ(subs->GetToken(698), list[1398]);
   // A token made outside the pool keeps its SubTokens on the heap, grown
   // and freed with the token.
@@ -680,12 +680,13 @@ TEST(TokenPool, SubTokensItemsLiveWithTheList) {
   list.ClearKeepingBlocks();
   Fill(list, u"a b c");
   list[0]->GetSubTokens()->Add(list[2]);
-  EXPECT_EQ(list[0]->Links().SubTokens->GetToken(0), list[2]);
+  EXPECT_EQ(list[0]->Links().SubTokens.GetToken(0), list[2]);
 }
 
-// The analysis files a token under another with AddSubToken, which makes the
-// list holding it at once and the links in place: lists past one block of
-// them, a token stamped before its links were made, a list made empty
+// The analysis files a token under another with AddSubToken, which holds a
+// first token in place and makes the list with the second, and the links
+// in place: lists past one block of them, a token stamped before its links
+// were made, a token held in place asked for as a list, a list made empty
 // first, and a token made outside the pool all read back as filed.
 TEST(TokenPool, SubTokensMadeWithTheirFirstItem) {
   const WideString text = Words(600);
@@ -698,15 +699,26 @@ TEST(TokenPool, SubTokensMadeWithTheirFirstItem) {
     if (i % 3 == 0) list[i]->AddSubToken(list[i + 2]);
   }
   for (int32_t i = 0; i + 2 < list.Count(); ++i) {
-    const TSubTokenList* subs = list[i]->Links().SubTokens;
-    ASSERT_NE(subs, nullptr) << i;
-    ASSERT_EQ(subs->Count(), i % 3 == 0 ? 2 : 1) << i;
-    EXPECT_EQ(subs->GetToken(0), list[i + 1]) << i;
+    const TSubTokens subs = list[i]->Links().SubTokens;
+    ASSERT_TRUE(subs) << i;
+    ASSERT_EQ(subs.Count(), i % 3 == 0 ? 2 : 1) << i;
+    EXPECT_EQ(subs.GetToken(0), list[i + 1]) << i;
     if (i % 3 == 0) {
-      EXPECT_EQ(subs->GetToken(1), list[i + 2]) << i;
+      EXPECT_EQ(subs.GetToken(1), list[i + 2]) << i;
+      ASSERT_NE(subs.List(), nullptr) << i;
+      EXPECT_TRUE(subs.List()->ItemsInPool()) << i;
+    } else {
+      EXPECT_EQ(subs.List(), nullptr) << i;
+      EXPECT_THROW(subs.GetToken(1), EListError) << i;
     }
-    EXPECT_TRUE(subs->ItemsInPool()) << i;
   }
+  // The token held in place is the first of the list asked for.
+  TSubTokenList* made = list[1]->GetSubTokens();
+  ASSERT_EQ(made->Count(), 1);
+  EXPECT_EQ(made->GetToken(0), list[2]);
+  list[1]->AddSubToken(list[3]);
+  EXPECT_EQ(made->Count(), 2);
+  EXPECT_EQ(list[1]->Links().SubTokens.GetToken(1), list[3]);
   EXPECT_EQ(list[5]->GetOwnerAttr(), &name);
   EXPECT_EQ(list[5]->Links().OwnerAttr, &name);
   // A list made empty before anything was filed under it.
@@ -723,8 +735,8 @@ TEST(TokenPool, SubTokensMadeWithTheirFirstItem) {
   list.ClearKeepingBlocks();
   Fill(list, u"a b c");
   list[0]->AddSubToken(list[2]);
-  EXPECT_EQ(list[0]->Links().SubTokens->GetToken(0), list[2]);
-  EXPECT_EQ(list[0]->Links().SubTokens->Count(), 1);
+  EXPECT_EQ(list[0]->Links().SubTokens.GetToken(0), list[2]);
+  EXPECT_EQ(list[0]->Links().SubTokens.Count(), 1);
 }
 
 // The name a token is the last word of: a pooled token without an extra
@@ -905,7 +917,7 @@ TEST(TokenPool, LinksLeftForExtrasGiveTheirBlocksBack) {
   TSourceToken* late = linked.NewToken();
   linked.Add(late);
   late->GetSubTokens()->Add(linked[6]);
-  EXPECT_EQ(late->Links().SubTokens->GetToken(0), linked[6]);
+  EXPECT_EQ(late->Links().SubTokens.GetToken(0), linked[6]);
   EXPECT_GT(linked.PoolBytes(), formatted.PoolBytes());
 }
 

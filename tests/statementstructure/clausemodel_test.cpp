@@ -536,8 +536,8 @@ TEST(ColumnDefinition, OnFieldFiresOncePerColumnAfterItIsFiled) {
   EXPECT_EQ(fa->ConstraintCount(), 1);
   ASSERT_NE(n->SeparatorToken(), nullptr);
   EXPECT_EQ(fn->SeparatorToken(), n->SeparatorToken());
-  ASSERT_NE(f.tableName->Links().SubTokens, nullptr);
-  EXPECT_EQ(f.tableName->Links().SubTokens->Count(), 2);  // a and b; NEXTVAL stays unlinked
+  ASSERT_TRUE(f.tableName->Links().SubTokens);
+  EXPECT_EQ(f.tableName->Links().SubTokens.Count(), 2);  // a and b; NEXTVAL stays unlinked
 }
 
 TEST(ColumnDefinition, DataTypesThatAreNot) {

@@ -279,15 +279,15 @@ TEST(NameResolution, ColumnOfTwoTablesKeepsBothAsCandidates) {
   stmt.SetOnField(
       [&](TLzComponent*, TSourceToken* t, TCustomSqlStatement*) { fields.push_back(t); });
   a->Analyze(&stmt, nullptr, 22);
-  TSubTokenList* candidates = a->relname->Links().SubTokens;
-  ASSERT_NE(candidates, nullptr);
-  ASSERT_EQ(candidates->Count(), 2);
-  EXPECT_EQ(candidates->GetToken(0)->GetTokenText(), u"t1");
-  EXPECT_EQ(candidates->GetToken(1)->GetTokenText(), u"t2");
+  const TSubTokens candidates = a->relname->Links().SubTokens;
+  ASSERT_TRUE(candidates);
+  ASSERT_EQ(candidates.Count(), 2);
+  EXPECT_EQ(candidates.GetToken(0)->GetTokenText(), u"t1");
+  EXPECT_EQ(candidates.GetToken(1)->GetTokenText(), u"t2");
   TSourceToken* t1 = stmt.GetTables()->GetItem(0)->GetNameToken();
   EXPECT_EQ(a->relname->Links().QualifierToken, t1);
-  ASSERT_EQ(t1->Links().SubTokens->Count(), 1);
-  EXPECT_EQ(t1->Links().SubTokens->GetToken(0), a->relname);
+  ASSERT_EQ(t1->Links().SubTokens.Count(), 1);
+  EXPECT_EQ(t1->Links().SubTokens.GetToken(0), a->relname);
   ASSERT_EQ(fields.size(), 1u);
   EXPECT_EQ(fields[0], a->relname);
 }
@@ -327,17 +327,17 @@ TEST(NameResolution, ColumnOfOneTableIsFiledUnderIt) {
         .SetOnField([&](TLzComponent*, TSourceToken*, TCustomSqlStatement*) { ++events; });
     TLz_Attr* col = tree.Name(u"c", false, c.vendor);
     col->Analyze(stmt, nullptr, 22);
-    TSubTokenList* candidates = col->relname->Links().SubTokens;
-    ASSERT_NE(candidates, nullptr);
-    ASSERT_EQ(candidates->Count(), static_cast<int32_t>(c.candidates.size()));
+    const TSubTokens candidates = col->relname->Links().SubTokens;
+    ASSERT_TRUE(candidates);
+    ASSERT_EQ(candidates.Count(), static_cast<int32_t>(c.candidates.size()));
     for (size_t i = 0; i < c.candidates.size(); ++i) {
-      EXPECT_EQ(candidates->GetToken(static_cast<int32_t>(i))->GetTokenText(), c.candidates[i]);
+      EXPECT_EQ(candidates.GetToken(static_cast<int32_t>(i))->GetTokenText(), c.candidates[i]);
     }
     TSourceToken* t = stmt->GetTables()->GetItem(0)->GetNameToken();
     EXPECT_EQ(col->relname->Links().QualifierToken, t);
-    ASSERT_NE(t->Links().SubTokens, nullptr);
-    ASSERT_EQ(t->Links().SubTokens->Count(), 1);
-    EXPECT_EQ(t->Links().SubTokens->GetToken(0), col->relname);
+    ASSERT_TRUE(t->Links().SubTokens);
+    ASSERT_EQ(t->Links().SubTokens.Count(), 1);
+    EXPECT_EQ(t->Links().SubTokens.GetToken(0), col->relname);
     EXPECT_EQ(events, 1);
   }
 }

@@ -140,11 +140,11 @@ TEST(RawNodeBinding, FullTextColumnsAreFiledUnderTheirTable) {
   TSourceToken* t = listed->TableName->GetLastToken();
   EXPECT_EQ(t->DbObjType, dotTable);
   EXPECT_EQ(LocationOf(t), 8);
-  ASSERT_NE(t->Links().SubTokens, nullptr);
-  ASSERT_EQ(t->Links().SubTokens->Count(), 2);
+  ASSERT_TRUE(t->Links().SubTokens);
+  ASSERT_EQ(t->Links().SubTokens.Count(), 2);
   const TSourceToken* filed[] = {a->GetLastToken(), b->GetLastToken()};
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(t->Links().SubTokens->GetToken(i), filed[i]);
+    EXPECT_EQ(t->Links().SubTokens.GetToken(i), filed[i]);
     EXPECT_EQ(filed[i]->DbObjType, dotField);
     EXPECT_EQ(LocationOf(filed[i]), 13);
     EXPECT_EQ(filed[i]->Links().QualifierToken, t);
@@ -237,8 +237,8 @@ TEST(RawNodeBinding, PivotColumnsOfADerivedTableFollowItsResultColumns) {
   TSourceToken* amount = f.amount->GetLastToken();
   EXPECT_EQ(amount->Links().QualifierToken, s);
   EXPECT_EQ(LocationOf(amount), 8);
-  ASSERT_NE(s->Links().SubTokens, nullptr);
-  EXPECT_EQ(s->Links().SubTokens->GetToken(s->Links().SubTokens->Count() - 1), amount);
+  ASSERT_TRUE(s->Links().SubTokens);
+  EXPECT_EQ(s->Links().SubTokens.GetToken(s->Links().SubTokens.Count() - 1), amount);
   // yr is a field of no table, but still reported once.
   TSourceToken* yr = f.yr->GetLastToken();
   EXPECT_EQ(yr->DbObjType, dotField);

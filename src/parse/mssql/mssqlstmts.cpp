@@ -385,9 +385,8 @@ void TMssqlExecute::RelinkTokenCopy(TSourceToken* Token, TSourceToken* Copy) {
   to.PairedToken = CopyOf(from.PairedToken);
   TSubTokenList* subs = Copy->GetSubTokens();
   subs->Clear();
-  if (from.SubTokens == nullptr) return;
-  for (int32_t i = 0; i < from.SubTokens->Count(); ++i) {
-    if (TSourceToken* sub = CopyOf(from.SubTokens->GetToken(i))) subs->Add(sub);
+  for (int32_t i = 0; i < from.SubTokens.Count(); ++i) {
+    if (TSourceToken* sub = CopyOf(from.SubTokens.GetToken(i))) subs->Add(sub);
   }
 }
 

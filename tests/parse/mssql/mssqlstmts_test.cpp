@@ -450,8 +450,8 @@ TEST(MssqlExecTokens, CopiesAndRelinks) {
   EXPECT_EQ(target.GetToken(4), columnCopy);
   EXPECT_EQ(columnCopy->Links().LinkedToken, t1Copy);
   EXPECT_EQ(columnCopy->Links().QualifierToken, s.ExecTokens->GetToken(nested.T(u"t1")->PosInList));
-  ASSERT_EQ(t1Copy->Links().SubTokens->Count(), 1);
-  EXPECT_EQ(t1Copy->Links().SubTokens->GetToken(0), columnCopy);
+  ASSERT_EQ(t1Copy->Links().SubTokens.Count(), 1);
+  EXPECT_EQ(t1Copy->Links().SubTokens.GetToken(0), columnCopy);
   // A reset forgets the copies, which live on with the statement.
   s.ResetAnalysis();
   EXPECT_EQ(s.ExecTokens->Count(), 0);
