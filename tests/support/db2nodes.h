@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/lzbasevisitor.h"
+#include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/db2/lzparserdb2sql.h"
 #include "platform/widestr.h"
