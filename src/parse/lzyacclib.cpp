@@ -307,17 +307,12 @@ inline TLz_Node* TLzCustomParser::AdoptedOperand(TLzCustomExpression* Expression
   return StoredOperand(OpType, Operand, Side == 1);
 }
 
-[[gnu::hot]] TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType,
-                                                                 TSourceToken* OpToken,
-                                                                 TLz_Node* Left, TLz_Node* Right) {
+[[gnu::hot]] TLzCustomExpression* TLzCustomParser::NewOneOperandExpression(TLzOpType OpType,
+                                                                           TLz_Node* Left) {
   // Most expressions wrap one operand and have no operator token: they get
   // no room for the operator and the right operand, which a new expression
   // reads as nil without being told. Their path holds little, so that it
-  // saves and restores few registers. Parentheses take the room all the
-  // same: their tokens go to the rare part, whose pointer the room holds.
-  if (OpToken != nullptr || Right != nullptr || OpType == Expr_Parenthesis) [[unlikely]] {
-    return NewOperatorExpression(OpType, OpToken, Left, Right);
-  }
+  // saves and restores few registers.
   TLzCustomExpression* expression = TLzCustomExpression::NewInArena(
       RegisterArena(), false, [this](TLz_Node* Node) { StampArenaNode(Node); });
   expression->OpType = OpType;

@@ -139,8 +139,17 @@ class TLzCustomParser : public TLzComponent {
   TLz_List* AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool CheckNotSelect);
   // List with Tail's items appended (Tail emptied); Tail when List is nil.
   TLz_List* MergeLists(TLz_List* List, TLz_List* Tail);
+  // Inline, so that a call with an operator goes straight to its maker and a
+  // call whose arguments are known at compile time tests nothing.
   TLzCustomExpression* NewExpression(TLzOpType OpType, TSourceToken* OpToken, TLz_Node* Left,
-                                     TLz_Node* Right);
+                                     TLz_Node* Right) {
+    // Parentheses take the operator's room all the same: their tokens go to
+    // the rare part, whose pointer the room holds.
+    if (OpToken != nullptr || Right != nullptr || OpType == Expr_Parenthesis) [[unlikely]] {
+      return NewOperatorExpression(OpType, OpToken, Left, Right);
+    }
+    return NewOneOperandExpression(OpType, Left);
+  }
   // NewExpression(OpType, nil, Operand, nil) for a name under Expr_Attr or a
   // constant under Expr_Const, which it stores as they are: without the
   // tests that find that out, for the operands the grammar makes most.
@@ -210,8 +219,7 @@ class TLzCustomParser : public TLzComponent {
   // nearly every reduction, and a statement's own arena, once made, stays
   // until the statement goes.
   TLzNodeArena& RegisterArena() {
-    if (reinterpret_cast<uintptr_t>(Statement) == FArenaKey) [[likely]]
-      return *FStatementArena;
+    if (reinterpret_cast<uintptr_t>(Statement) == FArenaKey) [[likely]] return *FStatementArena;
     return FindRegisterArena();
   }
   TLzNodeArena& FindRegisterArena();
@@ -247,6 +255,9 @@ class TLzCustomParser : public TLzComponent {
   // Operand made Expression's operand on Side (1 left, 2 right), as stored.
   inline TLz_Node* AdoptedOperand(TLzCustomExpression* Expression, TLzOpType OpType,
                                   TLz_Node* Operand, uint8_t Side);
+  // NewExpression for one with no operator token, no right operand and no
+  // parentheses.
+  TLzCustomExpression* NewOneOperandExpression(TLzOpType OpType, TLz_Node* Left);
   // NewExpression for one with an operator token or a right operand.
   [[gnu::noinline]] TLzCustomExpression* NewOperatorExpression(TLzOpType OpType,
                                                                TSourceToken* OpToken,
