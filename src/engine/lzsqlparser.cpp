@@ -854,11 +854,11 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
         if constexpr (keepBreaks) {
           const TInputBreakCheck check{SqlText};
           stopped = runListedAsMade([&oracle, &tables, &check](TSourceToken* Token) {
-            return oracle.FillToken<true>(Token, tables, check);
+            return oracle.FillToken(Token, tables, check);
           });
         } else {
           stopped = runListedAsMade([&oracle, &tables](TSourceToken* Token) {
-            return oracle.FillToken<true>(Token, tables);
+            return oracle.FillToken(Token, tables);
           });
         }
       } else if constexpr (keepBreaks) {

@@ -67,56 +67,50 @@ class TLzLexerOracle : public TLzDialectLexer {
   // GetNextToken inline, for the component's tokenizing loop, which runs it
   // for every token of a script; GetNextToken itself makes the same token.
   // Only for a lexer of this very class, whose yylex it makes inline too,
-  // and only for the component (its friend), which knows what Shared claims;
-  // Tables is OracleLexTables(), which the loop asks for once. Shared is
-  // SharesInputForLoop(), also asked once and fixed for the loop, so that no
-  // token tests it again. Scanned(Token, code) sees each token the lexer's
+  // and only for the component (its friend), which calls it only where the
+  // lexer shares its input (SharesInputForLoop(), asked once for the loop,
+  // so that no token tests it again); a lexer that copies its input makes
+  // the same tokens through GetNextToken. Tables is OracleLexTables(), which
+  // the loop asks for once. Scanned(Token, code) sees each token the lexer's
   // own scan made: a token read in place holds no line break, while one of
   // the scan (a comment, a string, a line break) may.
-  template <bool Shared>
   int32_t FillToken(TSourceToken* Token, const TLexTables& Tables) {
-    return FillToken<Shared>(Token, Tables, [](TSourceToken*, int32_t) {});
+    return FillToken(Token, Tables, [](TSourceToken*, int32_t) {});
   }
-  template <bool Shared, class TScanned>
+  template <class TScanned>
   int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, const TScanned& Scanned) {
     int32_t kind = 0;
-    if constexpr (Shared) {
-      // Most tokens are the direct scan's, strings on one line or signs
-      // that start no longer token: read in place, they need no copy of
-      // their text in the lexer.
-      size_t n = 0;
-      if (const WideChar* p = InPlaceAhead<true>(kDirectRules, n)) {
-        // A line break ends nearly every line of a script: read in place too.
-        if ((kDirectRules.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) {
-          Token->TokenCode = kTcLineBreak;
-          const WideStringView text = BreaksInPlace(kDirectRules, Token);
-          return NextToken<true>(Token, kTcLineBreak, kind, text);
-        }
-        int32_t raw = 0;
-        bool name = false;
-        // The script ends with a character 0 (see InPlaceAhead), so the
-        // runs need not count what is left of the line.
-        size_t length = lex_detail::DirectLength<true>(kDirectRules, p, n, raw, name);
-        bool string = false;
-        if (length != 0) {
-          if (name && !FKeywords->LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
-        } else if ((length = StringOrSignAt(p, n, raw, string)) != 0 && string) {
-          // The condition after a literal.
-          SetStartState(OracleLexConditions::XDONE);
-        }
-        if (length != 0) {
-          int32_t code = 0;
-          const WideStringView text = TakeInPlace(Token, length, raw, code, kind);
-          return NextToken<true>(Token, code, kind, text);
-        }
+    // Most tokens are the direct scan's, strings on one line or signs
+    // that start no longer token: read in place, they need no copy of
+    // their text in the lexer.
+    size_t n = 0;
+    if (const WideChar* p = InPlaceAhead<true>(kDirectRules, n)) {
+      // A line break ends nearly every line of a script: read in place too.
+      if ((kDirectRules.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) {
+        Token->TokenCode = kTcLineBreak;
+        const WideStringView text = BreaksInPlace(kDirectRules, Token);
+        return NextToken<true>(Token, kTcLineBreak, kind, text);
       }
-      const int32_t raw = ScanWith(Tables, &kDirectRules);
-      const int32_t code = NextToken(Token, TakeScan<true>(Token, kind, raw), kind, TokenText);
-      Scanned(Token, code);
-      return code;
+      int32_t raw = 0;
+      bool name = false;
+      // The script ends with a character 0 (see InPlaceAhead), so the
+      // runs need not count what is left of the line.
+      size_t length = lex_detail::DirectLength<true>(kDirectRules, p, n, raw, name);
+      bool string = false;
+      if (length != 0) {
+        if (name && !FKeywords->LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
+      } else if ((length = StringOrSignAt(p, n, raw, string)) != 0 && string) {
+        // The condition after a literal.
+        SetStartState(OracleLexConditions::XDONE);
+      }
+      if (length != 0) {
+        int32_t code = 0;
+        const WideStringView text = TakeInPlace(Token, length, raw, code, kind);
+        return NextToken<true>(Token, code, kind, text);
+      }
     }
     const int32_t raw = ScanWith(Tables, &kDirectRules);
-    const int32_t code = NextToken(Token, TakeScan(Token, kind, raw), kind, TokenText);
+    const int32_t code = NextToken(Token, TakeScan<true>(Token, kind, raw), kind, TokenText);
     Scanned(Token, code);
     return code;
   }
