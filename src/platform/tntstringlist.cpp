@@ -1,6 +1,7 @@
 #include "platform/tntstringlist.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,10 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/lzerrors.h"
 
@@ -44,6 +49,35 @@ std::string ReadAll(std::istream& stream, std::string_view source) {
   return bytes;
 }
 
+// FindLineBreakChar for a whole script: its lines are tens of units, and
+// every script set is read for its breaks, so sixteen units are tested a step
+// where the machine compares eight at once. (A token's text is short: there
+// the four-unit test of FindLineBreakChar costs less to start.)
+[[gnu::always_inline]] inline std::size_t FindLineBreakInScript(WideStringView Text,
+                                                                std::size_t From = 0) {
+#if defined(__SSE2__)
+  const WideChar* const p = Text.data();
+  const std::size_t n = Text.size();
+  std::size_t i = From;
+  const __m128i lf = _mm_set1_epi16(u'\n');
+  const __m128i cr = _mm_set1_epi16(u'\r');
+  const auto breaksIn = [&](std::size_t at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+    return _mm_or_si128(_mm_cmpeq_epi16(v, lf), _mm_cmpeq_epi16(v, cr));
+  };
+  for (; i + 16 <= n; i += 16) {
+    // Each unit's answer is all ones or none, which packing to bytes keeps:
+    // bit k of the mask is unit i + k.
+    const auto mask =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(breaksIn(i), breaksIn(i + 8))));
+    if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask));
+  }
+  return FindLineBreakChar(Text, i);
+#else
+  return FindLineBreakChar(Text, From);
+#endif
+}
+
 constexpr WideChar kByteOrderMark = u'\uFEFF';
 
 // The lines ForEach gives, one after the other in the form the lexer reads
@@ -72,7 +106,7 @@ void ForEachLine(WideStringView text, TTntStringList::TBreak Last, F&& f) {
   using TBreak = TTntStringList::TBreak;
   std::size_t start = 0;
   for (;;) {
-    std::size_t i = FindLineBreakChar(text, start);
+    std::size_t i = FindLineBreakInScript(text, start);
     if (i == text.size()) break;
     const WideChar c = text[i];
     TBreak kind = c == u'\n' ? TBreak::Lf : TBreak::Cr;
@@ -229,8 +263,8 @@ void TTntStringList::SetText(WideStringView text) {
   std::vector<uint32_t> starts;
   std::size_t lfs = 0;
   std::size_t crs = 0;
-  for (std::size_t k = FindLineBreakChar(text); k < text.size();
-       k = FindLineBreakChar(text, k + 1)) {
+  for (std::size_t k = FindLineBreakInScript(text); k < text.size();
+       k = FindLineBreakInScript(text, k + 1)) {
     if (text[k] == u'\r' && k + 1 < text.size() && text[k + 1] == u'\n') {
       ++k;
     } else {
@@ -290,8 +324,8 @@ void TTntStringList::SetLongText(WideStringView text) {
   std::size_t count = 0;
   std::size_t lfs = 0;
   std::size_t crs = 0;
-  for (std::size_t k = FindLineBreakChar(text); k < text.size();
-       k = FindLineBreakChar(text, k + 1)) {
+  for (std::size_t k = FindLineBreakInScript(text); k < text.size();
+       k = FindLineBreakInScript(text, k + 1)) {
     if (text[k] == u'\n') {
       if (k == 0 || text[k - 1] != u'\r') ++lfs;
       ++count;

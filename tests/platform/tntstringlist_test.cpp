@@ -76,6 +76,45 @@ TEST(TntStringList, SetTextSplitsOnEveryKindOfBreak) {
   }
 }
 
+// A script is searched for its breaks many units at a time: a break at
+// every place of such a step and across two of them, between units that
+// only look like breaks in part (a CR or LF in one byte of a unit), splits
+// as the plain reading of the text does.
+TEST(TntStringList, SetTextFindsBreaksAtEveryPlaceOfALongLine) {
+  const auto plainSplit = [](const WideString& text) {
+    std::vector<WideString> lines;
+    WideString line;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == u'\r' || text[i] == u'\n') {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        lines.push_back(line);
+        line.clear();
+      } else {
+        line += text[i];
+      }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+  };
+  const WideString fillers[] = {u"x", u"\u0A0D", u"\u0D0A", u"\t"};
+  for (const WideString& filler : fillers) {
+    for (const WideStringView brk : {u"\n", u"\r", u"\r\n", u"\n\n"}) {
+      for (size_t at = 0; at < 40; ++at) {
+        WideString text;
+        for (size_t k = 0; k < at; ++k) text += filler;
+        text += brk;
+        for (size_t k = at; k < 45; ++k) text += filler;
+        text += brk;
+        SCOPED_TRACE(::testing::Message() << WideToUtf8(filler) << " " << at << " " << brk.size());
+        TTntStringList list;
+        list.SetText(text);
+        EXPECT_EQ(Lines(list), plainSplit(text));
+        EXPECT_EQ(WideToUtf8(list.TextAsSet()), WideToUtf8(text));
+      }
+    }
+  }
+}
+
 TEST(TntStringList, TextEndsEveryLineWithCrLf) {
   EXPECT_EQ(TTntStringList().Text(), u"");
   EXPECT_EQ(ListOf({u""}).Text(), u"\r\n");
