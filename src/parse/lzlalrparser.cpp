@@ -138,6 +138,46 @@ inline int32_t TLzLalrParser::NextCode(bool SkipTrivia, bool BindVariablesAsName
   return token->TokenCode;
 }
 
+inline TSourceToken* TLzLalrParser::NextLoopTokenInRun(bool SkipSqlPlus) {
+  // FetchNextTokenInRun's test of the run, once for the whole read rather
+  // than once for each token the loop passes over by its code.
+  if (FCursor.Plain != SourceTokenList || FCursor.Index != TokenIndex) return nullptr;
+  // The codes from a block comment on that no token the grammar takes
+  // has, by their distance from it: the comments, blanks and line breaks,
+  // and the SQL*Plus word where the loop passes over those.
+  constexpr uint32_t kCommentCodes = 0b11;
+  const uint32_t passedCodes =
+      0b1111 | (SkipSqlPlus ? 1u << (kTcSqlPlusCommand - kTcBlockComment) : 0);
+  TSourceToken* at = FCursor.At;
+  TSourceToken* const end = FCursor.End;
+  int32_t i = TokenIndex;
+  while (at != end) {
+    TSourceToken* const t = at;
+    at = TSourceTokenList::SlotAfter(at);
+    ++i;
+    if (IsBlankTokenType(t->TokenType)) continue;
+    const auto fromComment = static_cast<uint32_t>(t->TokenCode - kTcBlockComment);
+    // One test for the codes of both readers, a rare branch to tell them.
+    if (fromComment < 32 && ((passedCodes >> fromComment) & 1) != 0) [[unlikely]] {
+      // A comment is passed over by the list's reader, whatever its token;
+      // a blank's code only by the loop, after the variable's test.
+      if (((kCommentCodes >> fromComment) & 1) != 0 || t->TokenStatus == kTokenDeleted ||
+          t->TokenStatus == kTokenSkipped) {
+        continue;
+      }
+      if (t->TokenType == ttBindVar || t->TokenType == ttSqlVar) return nullptr;
+      continue;
+    }
+    if (t->TokenStatus == kTokenDeleted || t->TokenStatus == kTokenSkipped) continue;
+    if (t->TokenType == ttBindVar || t->TokenType == ttSqlVar) return nullptr;
+    FCursor.At = at;
+    FCursor.Index = i;
+    TokenIndex = i;
+    return t;
+  }
+  return nullptr;
+}
+
 int32_t TLzLalrParser::yylex(bool SkipTrivia) {
   return NextCode<true>(SkipTrivia, FRules.BindVariablesAsNames);
 }
@@ -710,18 +750,30 @@ template <bool kPlain>
   // on the stop code that ends the parse.
   const auto readLookahead = [&]() -> bool {
     int32_t code = 0;
-    do {
-      // A token of code 0 is let through: the end's own test below takes it.
-      code = NextCode<false>(true, bindAsNames);
-    } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
-             code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
-    if (code <= 0) [[unlikely]] {
-      code = 0;
-      yylval.token = EndToken();
+    TSourceToken* token = NextLoopTokenInRun(skipSqlPlus);
+    if (token != nullptr && (code = token->TokenCode) > 0) [[likely]] {
+      if (bindAsNames && code == kTcBindVar) code = token->TokenCode = kTcIdentifier;
+      yylval.token = token;
+    } else {
+      if (token != nullptr) {
+        yylval.token = token;
+      } else {
+        do {
+          // A token of code 0 is let through: the end's own test below
+          // takes it.
+          code = NextCode<false>(true, bindAsNames);
+        } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
+                 code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
+      }
+      if (code <= 0) {
+        code = 0;
+        yylval.token = EndToken();
+      }
+      token = yylval.token;
     }
     Lookahead = code;
     lookahead = code;
-    CurrentToken = yylval.token;
+    CurrentToken = token;
     // Read from the rules here rather than held through the loop: the
     // loop's own variables keep their registers.
     return code != FRules.StopCode || stopCodeIsError;

@@ -211,6 +211,13 @@ class TLzLalrParser : public TLzCustomParser {
   // test of the end takes it.
   template <bool kCodeZeroIsEnd>
   int32_t NextCode(bool SkipTrivia, bool BindVariablesAsNames);
+  // The loop's read where it is no more than a step along the run the last
+  // read left off in: the next token whose code the loop takes, passing over
+  // the trivia and the tokens of the codes the loop itself passes over
+  // (SkipSqlPlus: the SQL*Plus words too), as a turn of NextCode calls
+  // would. Nil, with nothing changed, where the run ends first or a
+  // variable comes: NextCode then takes the read.
+  inline TSourceToken* NextLoopTokenInRun(bool SkipSqlPlus);
   // The parse loop, compiled once for the plain rules and once for any.
   template <bool kPlain>
   int32_t Loop();

@@ -223,6 +223,8 @@ class TLzCustomParser : public TLzComponent {
     return FindRegisterArena();
   }
   TLzNodeArena& FindRegisterArena();
+
+ protected:
   // Whether the reader passes over T: trivia when asked to, and the tokens a
   // handler deleted or marked skipped.
   static bool PassedOver(const TSourceToken* T, bool SkipTrivia) {
@@ -244,6 +246,8 @@ class TLzCustomParser : public TLzComponent {
     }
     return nullptr;
   }
+
+ private:
   // The next token from TokenIndex on that the reader does not pass over,
   // TokenIndex set past it; nil at the end of the list. The walk on through
   // the cursor's run is inline; NextListedTokenFrom goes on from index From
@@ -268,6 +272,8 @@ class TLzCustomParser : public TLzComponent {
   [[gnu::noinline]] TLz_Attr* NewAttrInNewRoom(TSourceToken* Token);
   [[gnu::noinline]] TLzCustomExpression* NewWrapperInNewRoom(TLzOpType OpType, TLz_Node* Operand);
 
+
+ protected:
   // Where the last read left off: the token at Index of List and the end of
   // the storage run it lies in, so that the next read steps to it instead of
   // indexing every token. Trusted only while TokenIndex is still Index and
@@ -287,6 +293,8 @@ class TLzCustomParser : public TLzComponent {
     return PushedBackToken == nullptr && !OnParserToken ? List : nullptr;
   }
   TTokenCursor FCursor;
+
+ private:
 
   std::vector<std::unique_ptr<TLzComponent>> FNodeList;
   std::unique_ptr<TLzNodeArena> FNodeArena;

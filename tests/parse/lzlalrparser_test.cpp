@@ -115,6 +115,61 @@ TEST_F(LalrDriverTest, SqlPlusCommandWords) {
   }
 }
 
+// The loop reads a script's tokens along their storage, passing over in one
+// step what the list's reader passes over (trivia, tokens marked skipped or
+// deleted) and the tokens of the codes it skips itself; a variable there
+// takes the whole read, its handler told once. Both loops read so.
+TEST_F(LalrDriverTest, ReadAlongAScriptsTokens) {
+  const struct {
+    uint8_t status;
+    int32_t code;  // 0: the lexer's
+    bool skipSqlPlus;
+    int32_t result;
+  } cases[] = {
+      {0, 0, true, 1},
+      {kTokenSkipped, 0, true, 0},
+      {kTokenDeleted, 0, true, 0},
+      {0, kTcBlockComment, true, 0},
+      {0, kTcLineComment, true, 0},
+      {0, kTcWhiteSpace, true, 0},
+      {0, kTcLineBreak, true, 0},
+      {0, kTcSqlPlusCommand, true, 0},
+      {0, kTcSqlPlusCommand, false, 1},
+  };
+  TLalrLoopRules general = Plain();
+  general.RecordLastShifted = true;
+  for (const auto& c : cases) {
+    for (const bool plain : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "status " << int(c.status) << ", code " << c.code
+                                      << ", SQL*Plus skipped " << c.skipSqlPlus << ", plain "
+                                      << plain);
+      TZelkorSqlParser component(DbVOracle);
+      component.SqlText.SetText(u"SELECT a x, :v FROM t");
+      component.Parse();
+      TSourceTokenList& list = *component.GetSourceTokenList();
+      ASSERT_TRUE(list.InStorageOrder());
+      for (int32_t i = 0; i < list.Count(); ++i) {
+        TSourceToken* t = list[i];
+        if (t->GetTokenText() != u"x") continue;
+        t->TokenStatus = c.status;
+        if (c.code != 0) t->TokenCode = static_cast<int16_t>(c.code);
+      }
+      TLalrLoopRules rules = plain ? Plain() : general;
+      rules.SkipSqlPlusCommands = c.skipSqlPlus;
+      TDriverTestParser parser(rules);
+      int variables = 0;
+      parser.SetOnBindVariable([&variables](TLzComponent*, WideStringView, WideString&) {
+        ++variables;
+      });
+      parser.SourceTokenList = &list;
+      parser.TokenIndex = 0;
+      EXPECT_EQ(parser.yyparse(), c.result);
+      // A syntax error at the word ends the parse before the variable.
+      EXPECT_EQ(variables, c.result == 0 ? 1 : 0);
+    }
+  }
+}
+
 // A list that owns its tokens gains the end token (one, or one per read);
 // a list of tokens owned elsewhere, such as a statement's, is left as it is
 // and the end stands one past it.
