@@ -435,12 +435,14 @@ bool WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
     const TPackedSpacing* spacing = TSourceTokenList::AnyPackedSpacingOf(r.First);
     TSourceToken* const stop = TSourceTokenList::SlotAfter(r.First, count);
     for (TSourceToken* t = r.First; t != stop; t = TSourceTokenList::SlotAfter(t), ++spacing) {
+      // Half the slots are blanks: their type alone is read. The end
+      // token is of no type, and every blank a lexer reads has a code.
+      uint8_t step = steps[t->TokenType];
+      if (step == kPassBlank) continue;
       if (t->TokenCode == 0) [[unlikely]] {
         i = Count;
         break;
       }
-      uint8_t step = steps[t->TokenType];
-      if (step == kPassBlank) continue;
       if ((step & kMayHoldBreak) != 0) [[unlikely]] {
         ownBreaksOnly &= t->TokenText.IsPlainToken();
         step &= ~kMayHoldBreak;
