@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -212,14 +213,15 @@ constexpr bool TextStepsAgree(bool NamesKeepCase) {
 }
 static_assert(TextStepsAgree(false) && TextStepsAgree(true));
 
-// The plain writer's text: room set aside at the end of Out ahead of the
-// writing and filled through a pointer, so that a token, a gap or a line
-// break costs neither a test of Out's capacity nor a call. The loop keeps
-// the pointer and the room's end in locals, which stay in registers, and
-// asks for the room of a whole token at once; the steps out of the loop
-// (a spacing kept whole, a text cased otherwise, a line continuation) take
-// the pointer over and hand it back. Out holds its true size again when
-// Close hands it over, or lends it to a step that appends to it itself.
+// The plain writer's text: room set aside ahead of the writing (a buffer
+// of the writer's, TRoom) and filled through a pointer, so that a token, a
+// gap or a line break costs neither a test of Out's capacity nor a call.
+// The loop keeps the pointer and the room's end in locals, which stay in
+// registers, and asks for the room of a whole token at once; the steps out
+// of the loop (a spacing kept whole, a text cased otherwise, a line
+// continuation) take the pointer over and hand it back. Out gets the text
+// written when Close hands it over, or lends Out to a step that appends to
+// it itself.
 class TPlainWriter {
  public:
   TPlainWriter(WideString& Out, size_t Expected, TCustomSqlStatement* Statement,
@@ -231,12 +233,9 @@ class TPlainWriter {
         FKeywordCase(KeywordCase) {
     Open(Expected);
   }
-  // A step that throws leaves Out holding what was written before it, not
-  // the room after it.
+  // A step that throws leaves Out holding what was written before it.
   ~TPlainWriter() {
     if (FAt != nullptr) Close();
-    // A long comment's room is not kept for the short tokens after it.
-    if (Cased().capacity() > 4096) WideString().swap(Cased());
   }
   TPlainWriter(const TPlainWriter&) = delete;
   TPlainWriter& operator=(const TPlainWriter&) = delete;
@@ -330,38 +329,67 @@ class TPlainWriter {
     WideChar* end = FEnd;
     Room(To, end, cased.size() + After);
     CopyUnits(To, cased.data(), cased.size());
-    return To + cased.size();
+    To += cased.size();
+    // A long comment's room is not kept for the short tokens after it.
+    if (cased.capacity() > 4096) [[unlikely]]
+      WideString().swap(cased);
+    return To;
   }
   static bool NamesObject(const TSourceToken* T) {
     return T->DbObjType == dotFunction || T->DbObjType == dotDatatype;
   }
 
   void Close() {
-    FOut.resize(static_cast<size_t>(FAt - FOut.data()));
+    FOut.append(FRoomStart, static_cast<size_t>(FAt - FRoomStart));
+    // A long statement's room is not kept for the short ones after it.
+    if (static_cast<size_t>(FEnd - FRoomStart) > kKeptRoom) [[unlikely]]
+      Scratch() = TRoom{};
     FAt = FEnd = nullptr;
   }
 
  private:
+  // The room the writer fills, apart from Out and kept from statement to
+  // statement: room that Out set aside would be filled with zeros first
+  // (several times what a statement writes, as each token asks for the
+  // most its gaps may take), and grown, with another fill, for most
+  // statements, whose text runs longer than their input. Out takes what
+  // was written in one copy.
+  struct TRoom {
+    std::unique_ptr<WideChar[]> Units;
+    size_t Size = 0;
+  };
+  static TRoom& Scratch() {
+    static thread_local TRoom room;
+    return room;
+  }
+  static constexpr size_t kKeptRoom = size_t{1} << 16;
   // The cased text of a token the case options change otherwise.
   static WideString& Cased() {
     static thread_local WideString cased;
     return cased;
   }
   void NoteLineStart(const WideChar* To) {
-    FLineStarts->push_back(static_cast<uint32_t>(To - FOut.data()));
+    FLineStarts->push_back(static_cast<uint32_t>(FOutSize + static_cast<size_t>(To - FRoomStart)));
   }
   [[gnu::noinline]] WideChar* Grow(WideChar* To, size_t N) {
-    FAt = To;
-    const size_t used = static_cast<size_t>(FAt - FOut.data());
-    FOut.resize(used);
-    Open(std::max(N, used / 2 + 256));
+    TRoom& room = Scratch();
+    const size_t used = static_cast<size_t>(To - room.Units.get());
+    const size_t size = std::max(used + N, 2 * room.Size);
+    auto units = std::make_unique_for_overwrite<WideChar[]>(size);
+    std::copy_n(room.Units.get(), used, units.get());
+    room.Units = std::move(units);
+    room.Size = size;
+    FRoomStart = room.Units.get();
+    FAt = FRoomStart + used;
+    FEnd = FRoomStart + size;
     return FAt;
   }
   void Open(size_t Want) {
-    const size_t had = FOut.size();
-    FOut.resize(had + Want);
-    FAt = FOut.data() + had;
-    FEnd = FOut.data() + FOut.size();
+    FOutSize = FOut.size();
+    TRoom& room = Scratch();
+    FRoomStart = FAt = room.Units.get();
+    FEnd = FAt + room.Size;
+    if (room.Size < Want) Grow(FAt, Want);
   }
 
   WideString& FOut;
@@ -369,6 +397,10 @@ class TPlainWriter {
   std::vector<uint32_t>* FLineStarts;
   WideChar* FAt = nullptr;
   WideChar* FEnd = nullptr;
+  // The room's start, and Out's size when it was opened: where the room's
+  // text goes.
+  WideChar* FRoomStart = nullptr;
+  size_t FOutSize = 0;
   int32_t FPending = 0;
   TOutputFormat FFormat;
   uint8_t FKeywordCase;
@@ -403,12 +435,14 @@ bool WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
     const TPackedSpacing* spacing = TSourceTokenList::AnyPackedSpacingOf(r.First);
     TSourceToken* const stop = TSourceTokenList::SlotAfter(r.First, count);
     for (TSourceToken* t = r.First; t != stop; t = TSourceTokenList::SlotAfter(t), ++spacing) {
+      // Half the slots are blanks: their type alone is read. The end
+      // token is of no type, and every blank a lexer reads has a code.
+      uint8_t step = steps[t->TokenType];
+      if (step == kPassBlank) continue;
       if (t->TokenCode == 0) [[unlikely]] {
         i = Count;
         break;
       }
-      uint8_t step = steps[t->TokenType];
-      if (step == kPassBlank) continue;
       if ((step & kMayHoldBreak) != 0) [[unlikely]] {
         ownBreaksOnly &= t->TokenText.IsPlainToken();
         step &= ~kMayHoldBreak;
