@@ -574,10 +574,16 @@ WideString TLzCustomExpression::GetAsText() {
 
 namespace {
 
-// A frame of the expression walk.
+// A frame of the expression walk. The steps of an operator between two
+// operands (left, operator, quantifier, right), most frames, are read from
+// the expression as they are walked (OperandStep), next counting in them:
+// a pass over the form's parts and a store of each in Steps cost more than
+// the walk of the steps, and no walk changes the operands of an expression
+// it is in. Otherwise next and end count in Steps, from first.
 struct TExprWalkFrame {
   TLzCustomExpression* e;
-  size_t first, next, end;
+  uint32_t first, next, end;
+  bool Operands;
 };
 // The stacks of one walk, lent from walk to walk (TWorkLease): a
 // statement's walk runs one per expression, and walks nest (an operand that
@@ -628,6 +634,24 @@ struct TWrapperPair {
   TSourceToken* Token;
   TLzCustomExpression* Right;
 };
+
+// Step Index of the walk of an operator between two operands (kJoinsOperands)
+// of Count steps: 4 with a quantifier, else 3, which passes over it; nil for
+// none.
+[[gnu::always_inline]] inline TLzVisitedAbs* OperandStep(const TLzCustomExpression* e,
+                                                         uint32_t Index, uint32_t Count) {
+  switch (Index) {
+    case 0:
+      return e->LeftOperand;
+    case 1:
+      return e->OperatorToken();
+    case 2:
+      if (Count == 4) return e->QuantifierToken();
+      [[fallthrough]];
+    default:
+      return e->RightOperand();
+  }
+}
 
 inline bool WrapsLeaf(const TLzCustomExpression* e) {
   return e != nullptr && e->LeftOperand != nullptr && WalksLeafOperand(e);
@@ -720,24 +744,25 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   auto openFrame = [&](TLzCustomExpression* e) __attribute__((always_inline)) {
     for (;;) {
       if (!e->EnterWalk(Visitor)) return;
-      const size_t first = steps.size();
+      const auto first = static_cast<uint32_t>(steps.size());
       TLzCustomExpression* const inner = InnerConditionLink(e);
+      // An inner link's walk is its outer link's first step: the outer's
+      // own steps start after its left operand.
+      const bool operands = inner != nullptr || kJoinsOperands[e->OpType];
       try {
         Visitor->PreVisit(e);
-        if (inner == nullptr) {
-          ExprWalkSteps(e, steps);
-        } else {
-          // The form's steps after its left operand.
-          steps.push_back(e->OperatorToken());
-          if (e->HasQuantifier()) steps.push_back(e->QuantifierToken());
-          steps.push_back(e->RightOperand());
-        }
+        if (!operands) ExprWalkSteps(e, steps);
       } catch (...) {
         steps.resize(first);
         e->LeaveWalk(Visitor);
         return;
       }
-      frames.push_back({e, first, first, steps.size()});
+      if (operands) {
+        frames.push_back(
+            {e, first, inner != nullptr ? 1u : 0u, e->HasQuantifier() ? 4u : 3u, true});
+      } else {
+        frames.push_back({e, first, first, static_cast<uint32_t>(steps.size()), false});
+      }
       if (inner == nullptr) return;
       e = inner;
     }
@@ -746,7 +771,7 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   while (!frames.empty()) {
     Frame& f = frames.back();
     if (f.next < f.end) {
-      TLzVisitedAbs* item = steps[f.next++];
+      TLzVisitedAbs* item = f.Operands ? OperandStep(f.e, f.next++, f.end) : steps[f.next++];
       if (item == nullptr) continue;
       if (TLzCustomExpression* child = AsPlainExpression(AsNode(item))) {
         if (!walkDirect(child)) openFrame(child);

@@ -795,6 +795,12 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       u"or (g = 7 and h in (1, 2) and (i is null or j = k)) and not (l = 1 and m = 2);",
       u"select a from t where exists (select 1 from u where u.k = t.k and u.v = 1) and b = 2 "
       u"and c = (select max(x) from v where v.y = 1 or v.z = 2) and d;",
+      // Operators between operands that are not both names or constants,
+      // with and without a quantifier, nested in one another and as links
+      // of a chain.
+      u"select 1 from dual where a in (select b from u) and c = (select d from v);",
+      u"select a * (b + c), f(x) || 'y', -(a - b) from t where a = f(b) and b > all (select c "
+      u"from u) and (c + d) * e <> g(h) - 1 or not (i = j + k);",
   };
   for (const char16_t* script : scripts) {
     SCOPED_TRACE(WideToUtf8(script));
@@ -919,6 +925,17 @@ TEST(TokenBoundsTest, NodesKeptInOneStepEncloseTheirParts) {
        "(TLzCustomExpression(TLz_Const 2))) and"
        "(TLzCustomExpression(TLzCustomExpression(TLz_Attr b)) >"
        "(TLzCustomExpression(TLz_Attr c)))))"},
+      // Operators whose operands are not both names or constants, walked
+      // in frames of their own.
+      {u"select a + b * c from t where a = 1 or b - c = d;",
+       "(TSelectSqlStatement select(TLzFieldList(TLzField(TLzCustomExpression"
+       "(TLzCustomExpression(TLz_Attr a)) +(TLzCustomExpression"
+       "(TLzCustomExpression(TLz_Attr b)) *(TLzCustomExpression(TLz_Attr c))))))"
+       " from(TLzJoinList(TLzJoin(TLzTable(TLz_Attr t)))) where"
+       "(TLzCustomExpression(TLzCustomExpression(TLzCustomExpression(TLz_Attr a)) ="
+       "(TLzCustomExpression(TLz_Const 1))) or(TLzCustomExpression(TLzCustomExpression"
+       "(TLzCustomExpression(TLz_Attr b)) -(TLzCustomExpression(TLz_Attr c))) ="
+       "(TLzCustomExpression(TLz_Attr d)))))"},
   };
   for (const auto& c : kCases) {
     TZelkorSqlParser parser(DbVOracle);
