@@ -1,8 +1,8 @@
 #include "parse/lzlexlib.h"
 
 #include <algorithm>
-#include <cassert>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -27,7 +27,8 @@ const int16_t* DenseTransitions(const TLexTables& T) {
   const std::lock_guard<std::mutex> guard(lock);
   std::unique_ptr<std::vector<int16_t>>& slot = made[T.Transitions.data()];
   if (!slot) {
-    auto dense = std::make_unique<std::vector<int16_t>>(static_cast<size_t>(T.StateCount) * 256, -1);
+    auto dense =
+        std::make_unique<std::vector<int16_t>>(static_cast<size_t>(T.StateCount) * 256, -1);
     for (int32_t s = 0; s < T.StateCount; ++s) {
       int16_t* row = dense->data() + static_cast<size_t>(s) * 256;
       for (int32_t i = T.TransitionHigh[s]; i >= T.TransitionLow[s]; --i) {
@@ -286,8 +287,8 @@ void TLzCustomLexer::CopyUncopiedSlow() {
   // Under what the pushback holds: those characters come after it.
   const WideChar* const from = FSharedText + (CharPos + 1) + FPushback.size();
   const size_t n = FUncopied;
-  FPushback.insert(FPushback.begin(), n, WideChar{0});
-  for (size_t i = 0; i < n; ++i) FPushback[n - 1 - i] = from[i];
+  WideChar* const bottom = FPushback.GrowUnder(n);
+  for (size_t i = 0; i < n; ++i) bottom[n - 1 - i] = from[i];
   FUncopied = 0;
 }
 
