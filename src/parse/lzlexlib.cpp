@@ -521,6 +521,33 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
   // The run nearly always ends where a line just read starts, which is then
   // where the next token starts.
   bool atLineStart = false;
+  // The next line of a script whose line table is shared, read as ReadLine
+  // and RefillLine read it where the line in hand is used up and the table
+  // says where the next one ends: a run ends nearly every line, and their
+  // calls, with the checks a read of the stream needs, cost as much as the
+  // rest of it. False, nothing read, where RefillLine is to read the line
+  // (the last one, a guess of the table to find again, lines to drop).
+  const auto tableLine = [this]() {
+    const size_t next = FLineTableNext;
+    // The text's offsets count its mark.
+    const size_t at = static_cast<size_t>(CharPos) + 2;
+    if (FLineTable == nullptr || next == 0 || next >= FLineTableCount ||
+        FLineTable[next - 1] != at || FLineHead >= kDroppedLinesKept) {
+      return false;
+    }
+    const size_t end = FLineTable[next];
+    if (end <= at || end * 2 > static_cast<uint64_t>(FInputSize)) return false;
+    assert(FPushback.empty() && FUncopied == 0 &&
+           FInput->Position() == static_cast<int64_t>(at * 2));
+    FLineTableNext = next + 1;
+    FInput->Seek(static_cast<int64_t>(end * 2));
+    FUncopied = end - at;
+    FLineStarts.push_back(CharPos + 1);
+    FReadEnd = static_cast<int32_t>(end) - 1;
+    const WideChar last = FSharedText[FReadEnd - 1];
+    FLastLineEnded = last == u'\n' || last == u'\r';
+    return true;
+  };
   // The rest of each line in hand, and the lines after it while they start
   // with a line break; a character 0, which is no break, ends the run, as the
   // end of the input does.
@@ -530,7 +557,7 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
     while (k < rest && (R.Chars[CharClass(start[length + k])] & D::kBreak) != 0) ++k;
     if (k != 0) PassScanned(k, start[length + k - 1]);
     length += k;
-    if (k < rest || !RefillLine()) break;
+    if (k < rest || !(tableLine() || RefillLine())) break;
     if ((R.Chars[CharClass(start[length])] & D::kBreak) == 0) {
       atLineStart = true;
       break;
