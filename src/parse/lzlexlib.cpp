@@ -87,25 +87,37 @@ void TLzCustomLexer::SetInputStream(TMemoryStream* Stream) {
 }
 
 void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
+  FInPlaceAgain = false;
+  // The input is the script only where its bytes are the script's memory:
+  // the mark in front, then every character the lexer may read.
+  WideStringView script;
+  if (List != nullptr && FInput != nullptr) {
+    const std::string_view bytes = FInput->Bytes();
+    script = List->SourceRange(0, WideStringView::npos);
+    if (bytes.size() < 2 || script.empty() ||
+        reinterpret_cast<const char*>(script.data()) != bytes.data() + sizeof(WideChar) ||
+        script.size() * sizeof(WideChar) < bytes.size() - sizeof(WideChar) ||
+        FInputSize > static_cast<int64_t>(bytes.size())) {
+      script = {};
+    }
+  }
+  // Shared again as it is shared (the next chunk of a feed, which keeps it
+  // shared between its chunks): the rest of the line in hand is still the
+  // script's, and stays unread there: copied at every chunk, it sent the
+  // reads of the rest of that line through the pushback.
+  if (!script.empty() && List == FSharedWith && script.data() == FSharedText &&
+      script.size() == FSharedLength) {
+    FSharedLines = List->PlacesInLines();
+    return;
+  }
   // The line in hand is read from the script only while it is shared.
   CopyUncopied();
-  FInPlaceAgain = false;
   FSharedWith = nullptr;
   FSharedLines = false;
   FSharedText = nullptr;
   FSharedLength = 0;
   FLineTable = nullptr;
-  if (List == nullptr || FInput == nullptr) return;
-  // The input is the script only where its bytes are the script's memory:
-  // the mark in front, then every character the lexer may read.
-  const std::string_view bytes = FInput->Bytes();
-  const WideStringView script = List->SourceRange(0, WideStringView::npos);
-  if (bytes.size() < 2 || script.empty() ||
-      reinterpret_cast<const char*>(script.data()) != bytes.data() + sizeof(WideChar) ||
-      script.size() * sizeof(WideChar) < bytes.size() - sizeof(WideChar) ||
-      FInputSize > static_cast<int64_t>(bytes.size())) {
-    return;
-  }
+  if (script.empty()) return;
   // The script is the whole of a text the list holds: its terminating 0
   // follows it, where the in-place scans stop.
   assert(script.data()[script.size()] == 0);
