@@ -708,6 +708,16 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last
   }
 }
 
+struct TCustomZelkorSqlParser::TTokenFeed {
+  explicit TTokenFeed(const TLzTokenPassContext& Context) : Pass(Context) {}
+  TOracleTokenPass Pass;
+  // The script's length, from which the tokens still to come are guessed.
+  size_t ScriptChars = 0;
+  bool Ended = false;
+  bool Feeding = false;
+  std::exception_ptr Failure;
+};
+
 // Flattened: the loop runs once per token of the script, and the frames of
 // the calls it makes for each (reading, storing, the pass) cost as much as
 // their work.
@@ -773,20 +783,27 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
   TLzCustomLexer& lexer = *SqlLexer;
   // The tokens made here refer to the script the lexer reads without their
   // texts being compared with it.
+  // A feed's chunk leaves the script shared for the next chunk (the feed
+  // ends the sharing), so that the line in hand stays read in place.
   struct TShareScope {
     TLzCustomLexer& Lexer;
-    TShareScope(TLzCustomLexer& L, const TSourceTokenList& List, const TTntStringList& Lines)
-        : Lexer(L) {
+    bool Keep;
+    TShareScope(TLzCustomLexer& L, const TSourceTokenList& List, const TTntStringList& Lines,
+                bool KeepShared)
+        : Lexer(L), Keep(KeepShared) {
       Lexer.ShareInputWith(&List);
       // The list's script is the lines' text (ReadFromSource), unless a
       // handler set other lines since: the lexer checks that they are.
       Lexer.ShareLinesOf(Lines);
     }
-    ~TShareScope() { Lexer.ShareInputWith(nullptr); }
+    ~TShareScope() {
+      if (!Keep) Lexer.ShareInputWith(nullptr);
+    }
     TShareScope(const TShareScope&) = delete;
     TShareScope& operator=(const TShareScope&) = delete;
   };
-  const TShareScope share(lexer, list, SqlText);
+  const TShareScope share(lexer, list, SqlText,
+                          OracleLexer && FTokenFeed != nullptr && FTokenFeed->Feeding);
   const TDbVendor vendor = DbVendor;
   int32_t cursor = list.Cursor;
   TSourceToken* listedLast = cursor >= 0 ? list.GetToken(cursor) : nullptr;
@@ -909,16 +926,6 @@ void TCustomZelkorSqlParser::RunTokenPass(Pass pass) {
   pass.Finish();
 }
 
-struct TCustomZelkorSqlParser::TTokenFeed {
-  explicit TTokenFeed(const TLzTokenPassContext& Context) : Pass(Context) {}
-  TOracleTokenPass Pass;
-  // The script's length, from which the tokens still to come are guessed.
-  size_t ScriptChars = 0;
-  bool Ended = false;
-  bool Feeding = false;
-  std::exception_ptr Failure;
-};
-
 bool TCustomZelkorSqlParser::FeedTokens() {
   TTokenFeed* feed = FTokenFeed;
   // A reader inside the pass (it looks back only) never makes it read on.
@@ -985,6 +992,8 @@ bool TCustomZelkorSqlParser::SplitAsTokensCome(int32_t& Result) {
     ~TFeedScope() {
       Self.SourceTokenList->SetFeed(nullptr, nullptr);
       Self.FTokenFeed = nullptr;
+      // Its chunks left the script shared.
+      if (Self.SqlLexer) Self.SqlLexer->ShareInputWith(nullptr);
     }
     TFeedScope(const TFeedScope&) = delete;
     TFeedScope& operator=(const TFeedScope&) = delete;
@@ -1203,10 +1212,9 @@ void TCustomZelkorSqlParser::ExpectStatementNodes(TLzNodeArena& Arena, int32_t T
   const auto scaled = [&](size_t Made, size_t Over) {
     return Over == 0 ? size_t{0} : Made * static_cast<size_t>(Tokens) / Over;
   };
-  Arena.Expect(scaled(nodes->NodeBytes, nodes->NodeTokens) +
-                   scaled(model->ModelBytes, model->ModelTokens),
-               scaled(nodes->Nodes, nodes->NodeTokens) +
-                   scaled(model->ModelObjects, model->ModelTokens));
+  Arena.Expect(
+      scaled(nodes->NodeBytes, nodes->NodeTokens) + scaled(model->ModelBytes, model->ModelTokens),
+      scaled(nodes->Nodes, nodes->NodeTokens) + scaled(model->ModelObjects, model->ModelTokens));
 }
 
 void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens,
@@ -1299,9 +1307,8 @@ WideString TCustomZelkorSqlParser::ToXML() {
 
 void TCustomZelkorSqlParser::DefaultParserTokenError(TLzComponent* Sender, TSourceToken*& Token,
                                                      TDbVendor Vendor,
-                                                     WideStringView ExpectedTokens,
-                                                     uint8_t& Retry, int32_t& StepBack,
-                                                     uint8_t& BackToPrevState) {
+                                                     WideStringView ExpectedTokens, uint8_t& Retry,
+                                                     int32_t& StepBack, uint8_t& BackToPrevState) {
   KeywordAsName(Sender, Token, Vendor, ExpectedTokens, Retry, StepBack, BackToPrevState);
 }
 

@@ -1,8 +1,8 @@
 #include "parse/lzlexlib.h"
 
 #include <algorithm>
-#include <cassert>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -27,7 +27,8 @@ const int16_t* DenseTransitions(const TLexTables& T) {
   const std::lock_guard<std::mutex> guard(lock);
   std::unique_ptr<std::vector<int16_t>>& slot = made[T.Transitions.data()];
   if (!slot) {
-    auto dense = std::make_unique<std::vector<int16_t>>(static_cast<size_t>(T.StateCount) * 256, -1);
+    auto dense =
+        std::make_unique<std::vector<int16_t>>(static_cast<size_t>(T.StateCount) * 256, -1);
     for (int32_t s = 0; s < T.StateCount; ++s) {
       int16_t* row = dense->data() + static_cast<size_t>(s) * 256;
       for (int32_t i = T.TransitionHigh[s]; i >= T.TransitionLow[s]; --i) {
@@ -86,25 +87,37 @@ void TLzCustomLexer::SetInputStream(TMemoryStream* Stream) {
 }
 
 void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
+  FInPlaceAgain = false;
+  // The input is the script only where its bytes are the script's memory:
+  // the mark in front, then every character the lexer may read.
+  WideStringView script;
+  if (List != nullptr && FInput != nullptr) {
+    const std::string_view bytes = FInput->Bytes();
+    script = List->SourceRange(0, WideStringView::npos);
+    if (bytes.size() < 2 || script.empty() ||
+        reinterpret_cast<const char*>(script.data()) != bytes.data() + sizeof(WideChar) ||
+        script.size() * sizeof(WideChar) < bytes.size() - sizeof(WideChar) ||
+        FInputSize > static_cast<int64_t>(bytes.size())) {
+      script = {};
+    }
+  }
+  // Shared again as it is shared (the next chunk of a feed, which keeps it
+  // shared between its chunks): the rest of the line in hand is still the
+  // script's, and stays unread there: copied at every chunk, it sent the
+  // reads of the rest of that line through the pushback.
+  if (!script.empty() && List == FSharedWith && script.data() == FSharedText &&
+      script.size() == FSharedLength) {
+    FSharedLines = List->PlacesInLines();
+    return;
+  }
   // The line in hand is read from the script only while it is shared.
   CopyUncopied();
-  FInPlaceAgain = false;
   FSharedWith = nullptr;
   FSharedLines = false;
   FSharedText = nullptr;
   FSharedLength = 0;
   FLineTable = nullptr;
-  if (List == nullptr || FInput == nullptr) return;
-  // The input is the script only where its bytes are the script's memory:
-  // the mark in front, then every character the lexer may read.
-  const std::string_view bytes = FInput->Bytes();
-  const WideStringView script = List->SourceRange(0, WideStringView::npos);
-  if (bytes.size() < 2 || script.empty() ||
-      reinterpret_cast<const char*>(script.data()) != bytes.data() + sizeof(WideChar) ||
-      script.size() * sizeof(WideChar) < bytes.size() - sizeof(WideChar) ||
-      FInputSize > static_cast<int64_t>(bytes.size())) {
-    return;
-  }
+  if (script.empty()) return;
   // The script is the whole of a text the list holds: its terminating 0
   // follows it, where the in-place scans stop.
   assert(script.data()[script.size()] == 0);
@@ -286,8 +299,8 @@ void TLzCustomLexer::CopyUncopiedSlow() {
   // Under what the pushback holds: those characters come after it.
   const WideChar* const from = FSharedText + (CharPos + 1) + FPushback.size();
   const size_t n = FUncopied;
-  FPushback.insert(FPushback.begin(), n, WideChar{0});
-  for (size_t i = 0; i < n; ++i) FPushback[n - 1 - i] = from[i];
+  WideChar* const bottom = FPushback.GrowUnder(n);
+  for (size_t i = 0; i < n; ++i) bottom[n - 1 - i] = from[i];
   FUncopied = 0;
 }
 
@@ -520,6 +533,33 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
   // The run nearly always ends where a line just read starts, which is then
   // where the next token starts.
   bool atLineStart = false;
+  // The next line of a script whose line table is shared, read as ReadLine
+  // and RefillLine read it where the line in hand is used up and the table
+  // says where the next one ends: a run ends nearly every line, and their
+  // calls, with the checks a read of the stream needs, cost as much as the
+  // rest of it. False, nothing read, where RefillLine is to read the line
+  // (the last one, a guess of the table to find again, lines to drop).
+  const auto tableLine = [this]() {
+    const size_t next = FLineTableNext;
+    // The text's offsets count its mark.
+    const size_t at = static_cast<size_t>(CharPos) + 2;
+    if (FLineTable == nullptr || next == 0 || next >= FLineTableCount ||
+        FLineTable[next - 1] != at || FLineHead >= kDroppedLinesKept) {
+      return false;
+    }
+    const size_t end = FLineTable[next];
+    if (end <= at || end * 2 > static_cast<uint64_t>(FInputSize)) return false;
+    assert(FPushback.empty() && FUncopied == 0 &&
+           FInput->Position() == static_cast<int64_t>(at * 2));
+    FLineTableNext = next + 1;
+    FInput->Seek(static_cast<int64_t>(end * 2));
+    FUncopied = end - at;
+    FLineStarts.push_back(CharPos + 1);
+    FReadEnd = static_cast<int32_t>(end) - 1;
+    const WideChar last = FSharedText[FReadEnd - 1];
+    FLastLineEnded = last == u'\n' || last == u'\r';
+    return true;
+  };
   // The rest of each line in hand, and the lines after it while they start
   // with a line break; a character 0, which is no break, ends the run, as the
   // end of the input does.
@@ -529,7 +569,7 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
     while (k < rest && (R.Chars[CharClass(start[length + k])] & D::kBreak) != 0) ++k;
     if (k != 0) PassScanned(k, start[length + k - 1]);
     length += k;
-    if (k < rest || !RefillLine()) break;
+    if (k < rest || !(tableLine() || RefillLine())) break;
     if ((R.Chars[CharClass(start[length])] & D::kBreak) == 0) {
       atLineStart = true;
       break;

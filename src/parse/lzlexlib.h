@@ -151,6 +151,58 @@ namespace lex_detail {
 // Every UTF-16 unit above U+00FF is class 255.
 inline uint8_t CharClass(WideChar c) { return c <= 0xFF ? static_cast<uint8_t>(c) : 255; }
 
+// The lexer's pushback: a stack of characters, its top the next one read.
+// Every token read in place asks how many it holds, and it nearly always
+// holds none: its count is kept, one load to read, where a vector works it
+// out from its two ends. A unit past the count keeps no meaning, and the
+// units a growth adds are not set: every caller writes what it counts.
+class TPushbackStack {
+ public:
+  bool empty() const { return FSize == 0; }
+  size_t size() const { return FSize; }
+  WideChar* data() { return FStore.get(); }
+  const WideChar* data() const { return FStore.get(); }
+  WideChar back() const { return FStore[FSize - 1]; }
+  WideChar front() const { return FStore[0]; }
+  void pop_back() { --FSize; }
+  void push_back(WideChar Ch) {
+    if (FSize == FCapacity) [[unlikely]]
+      Grow(FSize + 1);
+    FStore[FSize++] = Ch;
+  }
+  // New units (where it grows) are left for the caller to write.
+  void resize(size_t N) {
+    if (N > FCapacity) [[unlikely]]
+      Grow(N);
+    FSize = N;
+  }
+  void clear() { FSize = 0; }
+  void reserve(size_t N) {
+    if (N > FCapacity) Grow(N);
+  }
+  // Makes room for N units under the bottom, the units there moved up, and
+  // answers the bottom, for the caller to write.
+  WideChar* GrowUnder(size_t N) {
+    if (FSize + N > FCapacity) Grow(FSize + N);
+    WideChar* const store = FStore.get();
+    std::copy_backward(store, store + FSize, store + FSize + N);
+    FSize += N;
+    return store;
+  }
+
+ private:
+  void Grow(size_t AtLeast) {
+    const size_t capacity = std::max(AtLeast, FCapacity * 2);
+    std::unique_ptr<WideChar[]> store(new WideChar[capacity]);
+    std::copy(FStore.get(), FStore.get() + FSize, store.get());
+    FStore = std::move(store);
+    FCapacity = capacity;
+  }
+  std::unique_ptr<WideChar[]> FStore;
+  size_t FSize = 0;
+  size_t FCapacity = 0;
+};
+
 constexpr bool IsComparison(WideChar a, WideChar b) {
   switch (a) {
     case u'<':
@@ -428,8 +480,8 @@ class TLzCustomLexer : public TLzComponent {
   // the token stores (Code and Kind as TakeScan answers them), and answers
   // the token's text. The lexer's TokenText is not set, which that
   // loop never reads.
-  inline WideStringView TakeInPlace(TSourceToken* Token, size_t Length, int32_t Raw,
-                                    int32_t& Code, int32_t& Kind);
+  inline WideStringView TakeInPlace(TSourceToken* Token, size_t Length, int32_t Raw, int32_t& Code,
+                                    int32_t& Kind);
 
  protected:
   // The scanning loop over a dialect's tables; the dialect's yylex calls it,
@@ -545,7 +597,7 @@ class TLzCustomLexer : public TLzComponent {
   WideChar FLastChar = 0;
   bool FDone = false;
   int32_t FReturnValue = 0;
-  std::vector<WideChar> FPushback;  // the top is the next character
+  lex_detail::TPushbackStack FPushback;
   // While the input is shared (FSharedText), a line read is not copied into
   // the pushback: its characters after the pushback's are the script's,
   // FUncopied of them, read in place. Most tokens of a line are taken in
@@ -624,9 +676,7 @@ inline const WideChar* TLzCustomLexer::InPlaceAhead(const TDirectScanRules& R, s
   // The pushback and the uncopied rest hold the rest of the line in hand,
   // which are the script's characters from CharPos + 1 on: every character
   // given back was read from there. Only its length is needed.
-  N = FUncopied;
-  if (!FPushback.empty()) [[unlikely]]
-    N += FPushback.size();
+  N = FUncopied + FPushback.size();
   if (N < 1) return nullptr;
   const WideChar* const p = FSharedText + (CharPos + 1);
   assert(FPushback.empty() || p[0] == FPushback.back());
