@@ -309,6 +309,13 @@ class TLz_Attr final : public TLz_Node {
         return nullptr;
     }
   }
+  // The table is the name's first word or the one after it (Code): the
+  // shape's slot is emptied as ResolvedCode would, so that it holds a token
+  // only while that token is the table.
+  void ResolveTableAs(uint8_t Code) {
+    if (FShape) FShape->TableToken = nullptr;
+    FTableCode = Code;
+  }
   // The code that reads Token back, keeping it in Slot when no word is it.
   uint8_t ResolvedCode(TSourceToken* Token, TSourceToken* TLzAttrShapeParts::*Slot);
   // Token's code when it is the first word or the one after it (nearly

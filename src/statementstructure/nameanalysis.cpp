@@ -338,8 +338,7 @@ bool TLz_Attr::QualifiesAsRealTable(TSourceToken* Qualifier) {
 [[gnu::always_inline]] inline void TLz_Attr::BindTable(TSourceToken* Table) {
   const uint8_t code = LinkLeadWord(Table);
   if (code == kResolvedNone) return SetTableToken(Table);
-  if (FShape) FShape->TableToken = nullptr;
-  FTableCode = code;
+  ResolveTableAs(code);
 }
 
 [[gnu::always_inline]] inline void TLz_Attr::BindColumn(TSourceToken* Column) {
@@ -582,8 +581,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
   } else if (IsFunction(r)) {
     // SetTableToken's code without its stamp: r is the last word, which
     // Analyze stamps on its way out.
-    if (FShape) FShape->TableToken = nullptr;
-    FTableCode = kResolvedFirstWord;
+    ResolveTableAs(kResolvedFirstWord);
     statement->AddFunctionToken(this, r, false);
   } else if (r->DbObjType == dotUnknown && !sqlVar) {
     r->DbObjType =
