@@ -78,6 +78,7 @@ TSourceToken* TLz_Attr::Part(int32_t Index) const {
 void TLz_Attr::AddPart(TSourceToken* Word) {
   LZ_ASSERT(Word != nullptr, "name part is null");
   static_assert(alignof(TSourceToken) > 1 && alignof(TPartArray) > 1);
+  FLastWordStamped = false;
   if (FParts == 0) {
     FParts = reinterpret_cast<uintptr_t>(Word) | kOnePart;
     return;
@@ -100,6 +101,7 @@ TSourceToken* TLz_Attr::GetLastToken() {
   TSourceToken* last = LastWord();
   LZ_ASSERT(last != nullptr, "last token of attr is null!");
   last->SetOwnerAttr(this);
+  FLastWordStamped = true;
   return last;
 }
 

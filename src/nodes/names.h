@@ -292,7 +292,10 @@ class TLz_Attr final : public TLz_Node {
   // is for nearly every name that has one: no shape part for it.
   bool FSchemaIsFirstWord : 1 = false;
   bool FPlainIsFirstWord : 1 = false;
-  uint8_t FSpareBits : 1 = 0;
+  // GetLastToken stamped the last word with this name (the grammars ask it
+  // of every function's name) and no word was added since: the stamp holds,
+  // as no other name stamps this one's words, and the analysis leaves it.
+  bool FLastWordStamped : 1 = false;
   static constexpr uint8_t kResolvedNone = 0;
   static constexpr uint8_t kResolvedFirstWord = 1;
   static constexpr uint8_t kResolvedSecondWord = 2;
@@ -309,6 +312,13 @@ class TLz_Attr final : public TLz_Node {
         return nullptr;
     }
   }
+  // The table is the name's first word or the one after it (Code): the
+  // shape's slot is emptied as ResolvedCode would, so that it holds a token
+  // only while that token is the table.
+  void ResolveTableAs(uint8_t Code) {
+    if (FShape) FShape->TableToken = nullptr;
+    FTableCode = Code;
+  }
   // The code that reads Token back, keeping it in Slot when no word is it.
   uint8_t ResolvedCode(TSourceToken* Token, TSourceToken* TLzAttrShapeParts::*Slot);
   // Token's code when it is the first word or the one after it (nearly
@@ -319,6 +329,8 @@ class TLz_Attr final : public TLz_Node {
       return kResolvedSecondWord;
     return kResolvedNone;
   }
+  // Stamps the last word when Analyze ends (nameanalysis.cpp).
+  class TLastWordStamp;
   // The analysis, by kind of name (nameanalysis.cpp).
   void AnalyzeAsObject(TLzDbObjType Kind);
   void AnalyzeAsColumn(TCustomSqlStatement* AStatement);

@@ -588,7 +588,7 @@ void TSubTokenList::Grow() {
   // A list that outgrows its one token is a join's candidate tables or a
   // table's columns, which seldom stop at two: room for four at once spares
   // a regrowth, and the pool's storage a grown list leaves behind.
-  const int32_t capacity = FCapacity < 2 ? 4 : FCapacity * 2;
+  const int32_t capacity = FCapacity < 2 ? kFirstRoom : FCapacity * 2;
   const size_t bytes = static_cast<size_t>(capacity) * sizeof(TSourceToken*);
   auto* grown = FItemStore ? FItemStore->NewItemStorage(capacity)
                            : static_cast<TSourceToken**>(::operator new(bytes));

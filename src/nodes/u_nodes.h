@@ -72,6 +72,17 @@ class TSubTokenList {
   // is about to hold.
   TSubTokenList(TSourceTokenList* ItemStore, TSourceToken* First)
       : FOne(First), FCount(1), FCapacity(1), FItemStore(ItemStore) {}
+  // Made with its first two items in Room, kFirstRoom of ItemStore's item
+  // storage: the list a token's second SubTokens token makes, grown as Add
+  // would grow the list of its first.
+  TSubTokenList(TSourceTokenList* ItemStore, TSourceToken** Room, TSourceToken* First,
+                TSourceToken* Second)
+      : FItems(Room), FCount(2), FCapacity(kFirstRoom), FItemStore(ItemStore) {
+    Room[0] = First;
+    Room[1] = Second;
+  }
+  // The room a list takes when it outgrows its one token in place.
+  static constexpr int32_t kFirstRoom = 4;
   ~TSubTokenList() {
     if (FItemStore == nullptr && FCapacity > 1) ::operator delete(FItems);
   }
@@ -1015,6 +1026,10 @@ class TSourceTokenList : public TLzVisitedAbs {
   // A SubTokens list holding First, made in place: the analysis makes one
   // for nearly every column it links.
   [[gnu::always_inline]] inline TSubTokenList* NewSubTokensWith(TSourceToken* First);
+  // The list of a token's first two SubTokens, made at the second: in
+  // place in TSourceToken::AddSubToken.
+  [[gnu::always_inline]] inline TSubTokenList* NewSubTokensOfTwo(TSourceToken* First,
+                                                                 TSourceToken* Second);
   // The script text that the next tokens are read from, its character at
   // Start being the one at CharOffset 0: a token whose text equals its range
   // of it keeps a view instead of a copy. Kept until Clear, which frees the
@@ -1403,6 +1418,13 @@ inline TSubTokenList* TSourceTokenList::NewSubTokensWith(TSourceToken* First) {
   return ::new (TakeSubListPlace()) TSubTokenList(this, First);
 }
 
+inline TSubTokenList* TSourceTokenList::NewSubTokensOfTwo(TSourceToken* First,
+                                                          TSourceToken* Second) {
+  std::byte* place = TakeSubListPlace();
+  return ::new (place)
+      TSubTokenList(this, NewItemStorage(TSubTokenList::kFirstRoom), First, Second);
+}
+
 // The slot a token's new links take: in place in TSourceToken::NewLinks and
 // MutableLinksInPlace, which the analysis asks at nearly every word it links.
 inline TSourceTokenLinks* TSourceTokenList::TakeLinksSlot(TPool& Pool) {
@@ -1440,6 +1462,8 @@ inline void TSourceToken::AddSubToken(TSourceToken* Sub) {
     list->Add(Sub);
   } else if (!links.SubTokens) {
     links.SubTokens.SetOne(Sub);
+  } else if (InPool()) [[likely]] {
+    links.SubTokens.SetList(Maker()->NewSubTokensOfTwo(links.SubTokens.One(), Sub));
   } else {
     GetSubTokens()->Add(Sub);
   }

@@ -224,8 +224,11 @@ void ReserveDoubling(TLz_List* List, int32_t Needed) {
 
 }  // namespace
 
-[[gnu::hot]] TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item,
-                                                     bool CheckNotSelect) {
+// Add grows the list only when it is full. Flattened, so that the growth,
+// which most items of the grammars' short lists take, is made in place.
+[[gnu::hot, gnu::flatten]] TLz_List* TLzCustomParser::AppendToList(TLz_List* List,
+                                                                   TLzVisitedAbs* Item,
+                                                                   bool CheckNotSelect) {
   if (List == nullptr) return NewList(Item, CheckNotSelect);
   // Straight into List: a list of one made to be merged would be left
   // empty in the statement's arena at every item.
@@ -234,7 +237,6 @@ void ReserveDoubling(TLz_List* List, int32_t Needed) {
     const TLz_Node* node = AsNode(Item);
     LZ_ASSERT(node == nullptr || node->NodeKind != nkSelectStmt, "should not be here!");
   }
-  ReserveDoubling(List, List->Count() + 1);
   List->Add(Item);
   return List;
 }

@@ -181,33 +181,6 @@ bool SeparatorIs(const TSourceToken* Separator, WideStringView Text) {
   return Separator != nullptr && Separator->GetTokenText() == Text;
 }
 
-// Stamps a name's last word with the name when the name's analysis ends,
-// however it ends: by then a binding has nearly always given the word its
-// links, and the stamp is one write into them rather than an entry in the
-// token list's table for the links to take over. Nothing reads the stamp
-// while a name is analysed, and no other name stamps this one's words.
-class TLastWordStamp {
- public:
-  TLastWordStamp(TSourceToken* Word, TLz_Node* Name) : FWord(Word), FName(Name) {}
-  ~TLastWordStamp() {
-    // Most words were bound, which stamped them already. A word with links
-    // takes the stamp there, as SetOwnerAttr would put it: no call for the
-    // common case.
-    if (FWord->Links().OwnerAttr == FName) return;
-    if (FWord->HasExtra()) {
-      FWord->MutableLinks().OwnerAttr = FName;
-    } else {
-      FWord->SetOwnerAttr(FName);
-    }
-  }
-  TLastWordStamp(const TLastWordStamp&) = delete;
-  TLastWordStamp& operator=(const TLastWordStamp&) = delete;
-
- private:
-  TSourceToken* FWord;
-  TLz_Node* FName;
-};
-
 // How Analyze reads a name where its location decides that, by location:
 // a load and a test for the names whose words decide it (a column or a
 // function, nearly every one), where a switch on the location was a jump
@@ -236,6 +209,35 @@ constexpr std::array<uint8_t, 256> kLocationReadings = [] {
 }();
 
 }  // namespace
+
+// Stamps a name's last word with the name when the name's analysis ends,
+// however it ends: by then a binding has nearly always given the word its
+// links, and the stamp is one write into them rather than an entry in the
+// token list's table for the links to take over. Nothing reads the stamp
+// while a name is analysed, and no other name stamps this one's words.
+class TLz_Attr::TLastWordStamp {
+ public:
+  TLastWordStamp(TSourceToken* Word, TLz_Node* Name) : FWord(Word), FName(Name) {}
+  ~TLastWordStamp() {
+    // Most words were bound, which stamped them already. A word with links
+    // takes the stamp there, as SetOwnerAttr would put it: no call for the
+    // common case.
+    if (FWord->Links().OwnerAttr == FName) return;
+    if (FWord->HasExtra()) {
+      FWord->MutableLinks().OwnerAttr = FName;
+    } else if (!static_cast<TLz_Attr*>(FName)->FLastWordStamped) {
+      // Nearly every function's name was stamped when the grammar made
+      // the call: only the others take the stamp here.
+      FWord->SetOwnerAttr(FName);
+    }
+  }
+  TLastWordStamp(const TLastWordStamp&) = delete;
+  TLastWordStamp& operator=(const TLastWordStamp&) = delete;
+
+ private:
+  TSourceToken* FWord;
+  TLz_Node* FName;
+};
 
 [[gnu::hot]] void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode,
                                     uint8_t ALocation) {
@@ -338,8 +340,7 @@ bool TLz_Attr::QualifiesAsRealTable(TSourceToken* Qualifier) {
 [[gnu::always_inline]] inline void TLz_Attr::BindTable(TSourceToken* Table) {
   const uint8_t code = LinkLeadWord(Table);
   if (code == kResolvedNone) return SetTableToken(Table);
-  if (FShape) FShape->TableToken = nullptr;
-  FTableCode = code;
+  ResolveTableAs(code);
 }
 
 [[gnu::always_inline]] inline void TLz_Attr::BindColumn(TSourceToken* Column) {
@@ -582,8 +583,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
   } else if (IsFunction(r)) {
     // SetTableToken's code without its stamp: r is the last word, which
     // Analyze stamps on its way out.
-    if (FShape) FShape->TableToken = nullptr;
-    FTableCode = kResolvedFirstWord;
+    ResolveTableAs(kResolvedFirstWord);
     statement->AddFunctionToken(this, r, false);
   } else if (r->DbObjType == dotUnknown && !sqlVar) {
     r->DbObjType =

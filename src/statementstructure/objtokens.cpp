@@ -96,14 +96,24 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
   return Buffer;
 }
 
+// The table's name as GetTableName gives it for a kind-1 table, where that
+// is the name's last word as written (nearly every table): false where the
+// name must be made.
+[[gnu::always_inline]] inline bool TableNameAsWritten(TLzTable* Table, WideStringView& Name) {
+  if (!Table->NameText().empty() || Table->NameAttr == nullptr ||
+      Table->NameAttr->FormatIfMade() != nullptr) {
+    return false;
+  }
+  TSourceToken* last = Table->NameAttr->LastWord();
+  Name = last ? last->GetTokenText().View() : u"";
+  return true;
+}
+
 // The table's name as GetTableName gives it for a kind-1 table, a view of the
 // name's token where that is the whole of it.
 [[gnu::always_inline]] inline WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
-  if (Table->NameText().empty() && Table->NameAttr != nullptr &&
-      Table->NameAttr->FormatIfMade() == nullptr) {
-    TSourceToken* last = Table->NameAttr->LastWord();
-    return last ? last->GetTokenText().View() : u"";
-  }
+  WideStringView name;
+  if (TableNameAsWritten(Table, name)) return name;
   return MadeTableName(Table, Buffer);
 }
 
@@ -112,33 +122,64 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
   return Buffer;
 }
 
-// The table's GetAliasName, a view where no text must be made.
-[[gnu::always_inline]] inline WideStringView AliasNameOf(TLzTable* Table, WideString& Buffer) {
+// The table's GetAliasName where no text must be made (false there).
+[[gnu::always_inline]] inline bool AliasAsWritten(TLzTable* Table, WideStringView& Alias) {
   const WideStringView text = Table->AliasText().View();
-  if (!text.empty()) return text == u" " ? u"" : text;
+  if (!text.empty()) {
+    Alias = text == u" " ? u"" : text;
+    return true;
+  }
   const TLz_AliasClause* clause = Table->AliasClause;
-  if (clause == nullptr) return u"";
+  if (clause == nullptr) {
+    Alias = u"";
+    return true;
+  }
   if (clause->AliasToken != nullptr && clause->ColumnAliasList() == nullptr &&
       clause->ListKeywordToken() == nullptr) {
-    return clause->AliasToken->GetTokenText();
+    Alias = clause->AliasToken->GetTokenText();
+    return true;
   }
+  return false;
+}
+
+// The table's GetAliasName, a view where no text must be made.
+[[gnu::always_inline]] inline WideStringView AliasNameOf(TLzTable* Table, WideString& Buffer) {
+  WideStringView alias;
+  if (AliasAsWritten(Table, alias)) return alias;
   return MadeAliasName(Table, Buffer);
+}
+
+// The comparisons of names that must be made, apart with their buffer: a
+// qualifier compared with the names as written, nearly every one, keeps no
+// string in its frame.
+[[gnu::noinline]] bool MadeTableNameIs(TLzTable* Table, WideStringView Bare) {
+  WideString buffer;
+  return SameNameAs(MadeTableName(Table, buffer), Bare);
+}
+
+[[gnu::noinline]] bool MadeAliasIs(TLzTable* Table, WideStringView Bare) {
+  WideString buffer;
+  const WideStringView alias = MadeAliasName(Table, buffer);
+  return !alias.empty() && SameNameAs(alias, Bare);
 }
 
 // Whether a qualifier (Bare: its text unquoted) names Table or its alias;
 // pairs it with the table's name or alias token when it does.
 [[gnu::always_inline]] inline bool PairsWithTable(TLzTable* Table, TSourceToken* Qualifier,
-                                                  WideStringView Bare, WideString& Buffer) {
-  if (Table->Kind == kTableName && SameNameAs(TableNameOf(Table, Buffer), Bare)) {
-    if (TSourceToken* name = Table->GetNameToken()) {
-      Qualifier->MutableLinksInPlace().PairedToken = name;
-      name->AddSubToken(Qualifier);
+                                                  WideStringView Bare) {
+  WideStringView name;
+  if (Table->Kind == kTableName &&
+      (TableNameAsWritten(Table, name) ? SameNameAs(name, Bare) : MadeTableNameIs(Table, Bare))) {
+    if (TSourceToken* token = Table->GetNameToken()) {
+      Qualifier->MutableLinksInPlace().PairedToken = token;
+      token->AddSubToken(Qualifier);
     }
     Qualifier->DbObjType = dotTable;
     return true;
   }
-  const WideStringView alias = AliasNameOf(Table, Buffer);
-  if (!alias.empty() && SameNameAs(alias, Bare)) {
+  WideStringView alias;
+  if (AliasAsWritten(Table, alias) ? !alias.empty() && SameNameAs(alias, Bare)
+                                   : MadeAliasIs(Table, Bare)) {
     if (Table->AliasToken != nullptr) {
       Qualifier->MutableLinksInPlace().PairedToken = Table->AliasToken;
       Table->AliasToken->AddSubToken(Qualifier);
@@ -344,7 +385,6 @@ TLzFirstByName& TLzTableList::NameIndex() {
   const WideStringView text = Qualifier->GetTokenText();
   const WideStringView bare = Unquoted(text);
   TLzTableList* tables = Statement->GetTables();
-  WideString buffer;
   const int32_t tableCount = tables->Count();
   // A join condition of a multi-table UPDATE names the tables joined to the
   // targets, which come first in Tables.
@@ -357,10 +397,11 @@ TLzFirstByName& TLzTableList::NameIndex() {
   }
   if (tableCount < kIndexedNames || first > 0) {
     const int32_t at = tables->FindFrom(
-        first, [&](TLzTable* table) { return PairsWithTable(table, Qualifier, bare, buffer); });
+        first, [&](TLzTable* table) { return PairsWithTable(table, Qualifier, bare); });
     if (at >= 0) return true;
   } else {
     TLzFirstByName& index = tables->NameIndex();
+    WideString buffer;
     index.Update(tableCount, [&](int32_t i, auto&& Take) {
       TLzTable* table = tables->GetItem(i);
       if (table->Kind == kTableName) Take(NameKey(TableNameOf(table, buffer)));
@@ -368,7 +409,7 @@ TLzFirstByName& TLzTableList::NameIndex() {
       if (!alias.empty()) Take(NameKey(alias));
     });
     const int32_t at = index.Find(NameKey(text));
-    if (at >= 0 && PairsWithTable(tables->GetItem(at), Qualifier, bare, buffer)) return true;
+    if (at >= 0 && PairsWithTable(tables->GetItem(at), Qualifier, bare)) return true;
   }
   if (Statement->WithClause != nullptr) {
     TLzCTE& with = *Statement->WithClause;

@@ -712,6 +712,11 @@ TEST(TokenPool, SubTokensMadeWithTheirFirstItem) {
       EXPECT_THROW(subs.GetToken(1), EListError) << i;
     }
   }
+  // The list made with two tokens grows past the room it was made with.
+  for (int32_t i = 3; i < 9; ++i) list[0]->AddSubToken(list[i]);
+  const TSubTokens grown = list[0]->Links().SubTokens;
+  ASSERT_EQ(grown.Count(), 8);
+  for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(grown.GetToken(i), list[i + 1]) << i;
   // The token held in place is the first of the list asked for.
   TSubTokenList* made = list[1]->GetSubTokens();
   ASSERT_EQ(made->Count(), 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/lztext.h"
+#include "engine/lzsqlparser.h"
 #include "nodes/names.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
@@ -268,6 +269,41 @@ TEST(NameResolution, FullTextTableAliasIsPairedWithTheSearchedTable) {
   stmt.AddTableToken(table, alias, false);
   EXPECT_EQ(alias->Links().PairedToken, call->TableName->Part(0));
   EXPECT_EQ(call->TableName->Part(0)->Links().PairedToken, alias);
+}
+
+// A function's name is stamped on its last word when the grammar makes the
+// call, and again by nothing else: after a read, every word typed as a
+// function answers a name it is a word of.
+TEST(NameResolution, FunctionWordsAnswerTheirNameAfterARead) {
+  struct Case {
+    TDbVendor vendor;
+    std::u16string_view sql;
+    int functions;  // words typed as functions
+  };
+  const Case cases[] = {
+      {DbVOracle, u"select f(a), s.g(b), upper(c) from t where h(d) > 0", 4},
+      {DbVOracle, u"begin p(1); s.q(2); end;", 2},
+      {DbVMssql, u"select dbo.f(x), g(y) from t; exec s.p 1", 3},
+      {DbVMysql, u"select f(a), concat(b, c) from t", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.sql));
+    TZelkorSqlParser component(c.vendor);
+    component.SqlText.SetText(c.sql);
+    ASSERT_EQ(component.Parse(), 0) << Utf8(component.GetErrorMessages());
+    TSourceTokenList& tokens = *component.GetSourceTokenList();
+    int functions = 0;
+    for (int32_t i = 0; i < tokens.Count(); ++i) {
+      TSourceToken* word = tokens[i];
+      if (word->DbObjType != dotFunction) continue;
+      ++functions;
+      SCOPED_TRACE(Utf8(word->GetTokenText().View()));
+      auto* name = NodeCast<TLz_Attr>(word->GetOwnerAttr());
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(WordOf(name, word->GetTokenText().View()), word);
+    }
+    EXPECT_EQ(functions, c.functions);
+  }
 }
 
 TEST(NameResolution, ColumnOfTwoTablesKeepsBothAsCandidates) {

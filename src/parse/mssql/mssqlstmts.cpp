@@ -383,6 +383,16 @@ void TMssqlExecute::RelinkTokenCopy(TSourceToken* Token, TSourceToken* Copy) {
   to.QualifierToken = CopyOf(from.QualifierToken);
   to.LinkedToken = CopyOf(from.LinkedToken);
   to.PairedToken = CopyOf(from.PairedToken);
+  // Most words file no token or one, in place: the copy takes the same
+  // without a list made on the heap for it.
+  if (!from.SubTokens.List() && !to.SubTokens.List()) {
+    TSourceToken* sub = CopyOf(from.SubTokens.One());
+    if (to.SubTokens.One() == sub) return;
+    if (!to.SubTokens) {
+      Copy->AddSubToken(sub);
+      return;
+    }
+  }
   TSubTokenList* subs = Copy->GetSubTokens();
   subs->Clear();
   for (int32_t i = 0; i < from.SubTokens.Count(); ++i) {

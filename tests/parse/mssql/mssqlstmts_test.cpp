@@ -422,6 +422,9 @@ TEST(MssqlExecTokens, CopiesAndRelinks) {
   column->MutableLinks().QualifierToken = nested.T(u"t1", 0);
   column->MutableLinks().LinkedToken = t1;
   t1->GetSubTokens()->Add(column);
+  // One token filed in place, as the analysis files most.
+  TSourceToken* id = nested.T(u"id", 1);
+  t2->AddSubToken(id);
   TSourceTokenList tables(false);
   tables.Add(t1);
   tables.Add(t2);
@@ -452,6 +455,12 @@ TEST(MssqlExecTokens, CopiesAndRelinks) {
   EXPECT_EQ(columnCopy->Links().QualifierToken, s.ExecTokens->GetToken(nested.T(u"t1")->PosInList));
   ASSERT_EQ(t1Copy->Links().SubTokens.Count(), 1);
   EXPECT_EQ(t1Copy->Links().SubTokens.GetToken(0), columnCopy);
+  // The copy of a token filed in place is filed in place; a token with
+  // nothing filed makes its copy no list.
+  const TSubTokens t2Subs = s.ExecTokens->GetToken(t2->PosInList)->Links().SubTokens;
+  EXPECT_EQ(t2Subs.Count(), 1);
+  EXPECT_EQ(t2Subs.One(), s.ExecTokens->GetToken(id->PosInList));
+  EXPECT_FALSE(columnCopy->Links().SubTokens);
   // A reset forgets the copies, which live on with the statement.
   s.ResetAnalysis();
   EXPECT_EQ(s.ExecTokens->Count(), 0);
