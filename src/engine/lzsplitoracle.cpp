@@ -318,12 +318,39 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
             UnknownStatementStart(T);
             break;
           }
-          StartStatement(n, T);
           const TSqlStatementType type = n->SqlStatementType;
           if (!IsPlsqlUnit(type)) {
+            // StartStatement's steps, but the first token joins the body's
+            // run below rather than the statement's list on its own.
             SplitState = 2;
+            CurrentStatement = n;
+            ParseCompleteStatements(T->PosInList);
+            if (!list.Reaches(i + 1)) {
+              TakeToken(T);
+              break;
+            }
+            T->Statement = n;
+            lastSolid = T;
+            ++i;
+            list.Cursor = i;
+            // The body of a plain statement, read as one run: the run joins
+            // the statement's tokens in one step, and an empty list takes it
+            // as a range at once.
+            const TPlainBody body = ReadPlainBody(list, i, list.GetToken(i), n);
+            n->SourceTokens->AddRun(list, i - 1, body.Last - i + 2);
+            // The token before the one the next step reads is the body's
+            // last: the next step finds the solid token before it there.
+            i = body.Last;
+            list.Cursor = i;
+            previous = body.LastToken;
+            previousIndex = i;
+            if (body.Ends) {
+              SplitState = 0;
+              DeliverCurrent();
+            }
             break;
           }
+          StartStatement(n, T);
           SplitState = 3;
           level = 0;
           expressionCases = 0;
@@ -367,26 +394,6 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
           DeliverCurrent();
         }
         break;
-
-      case 2: {
-        // The body of a plain statement, read as one run: the run joins the
-        // statement's tokens in one step.
-        TCustomSqlStatement* statement = CurrentStatement;
-        // The token before the one the next step reads is the body's last:
-        // the next step finds the solid token before it there.
-        const TPlainBody body = ReadPlainBody(list, i, T, statement);
-        statement->SourceTokens->AddRun(list, i, body.Last - i + 1);
-        i = body.Last;
-        T = body.LastToken;
-        list.Cursor = i;
-        previous = T;
-        previousIndex = i;
-        if (body.Ends) {
-          SplitState = 0;
-          DeliverCurrent();
-        }
-        break;
-      }
 
       case 3: {
         // A "/" line ends the unit whatever its structure, as SQL*Plus ends

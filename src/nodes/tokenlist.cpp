@@ -1019,6 +1019,21 @@ int32_t TSourceTokenList::AddSlow(TSourceToken* Token) {
 
 void TSourceTokenList::AddRun(TSourceTokenList& Base, int32_t First, int32_t Count) {
   if (Count <= 0) return;
+  // An empty list takes the run as its range at once, where Add would start
+  // the range at the run's first token and grow it by the rest: a statement
+  // takes all its tokens in one run.
+  if (FRange.Base == nullptr && FItemCount == 0 && !FKeepIndexed && !FOwnsTokens &&
+      !InPoolOrder() && &Base != this && Base.FOwnsTokens && First >= 0 &&
+      Count <= Base.Count() - First) {
+    const TSourceToken* first = Base.GetToken(First);
+    if (first->OwnerList == &Base && first->PosInList == First) {
+      FEverAdded = true;
+      Base.Pool();
+      FRange = TRange{&Base, First, Count, -1};
+      Base.AddDependent(this);
+      return;
+    }
+  }
   if (FRange.Base == &Base && First == FRange.First + FRange.Count && First >= 0 &&
       Count <= Base.Count() - First) {
     FRange.Count += Count;

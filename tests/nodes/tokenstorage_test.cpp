@@ -1270,6 +1270,8 @@ TEST(TokenRange, RunsAddedAtOnce) {
     const char* Name;
     std::vector<int32_t> Before;  // script indexes added one by one first
     int32_t First, Count;
+    bool Kept = false;          // both lists keep their own index
+    bool ScriptEdited = false;  // a token went in at the script's start first
   };
   const TCase cases[] = {
       {"empty list", {}, 2, 3},
@@ -1277,11 +1279,23 @@ TEST(TokenRange, RunsAddedAtOnce) {
       {"after a gap", {0}, 3, 2},
       {"an indexed list", {1, 0}, 2, 2},
       {"nothing", {0, 1}, 2, 0},
+      {"empty list kept indexed", {}, 2, 3, true},
+      {"empty list, edited script", {}, 2, 3, false, true},
+      {"whole script", {}, 0, 9},
   };
   for (const TCase& c : cases) {
     TSourceTokenList script(true);
     Fill(script, u"a b c d e");
+    if (c.ScriptEdited) {
+      auto* own = new TSourceToken(nullptr);
+      own->SetTokenText(u"Y");
+      script.Insert(0, own);
+    }
     TSourceTokenList run(false), oneByOne(false);
+    if (c.Kept) {
+      run.KeepIndexed();
+      oneByOne.KeepIndexed();
+    }
     for (int32_t i : c.Before) {
       run.Add(script[i]);
       oneByOne.Add(script[i]);
