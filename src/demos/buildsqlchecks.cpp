@@ -569,7 +569,7 @@ bool BuildSelect(WideString& Output, TDbVendor Vendor) {
     aliasedFields(s);
     join(s, NewTable(s, u"emp", {}, u"e"));
     join(s, NewTable(s, u"dept", {}, u"d"));
-    s->WhereClauseText = u"e.deptid = d.id";
+    s->WhereClauseText() = u"e.deptid = d.id";
     AddStatement(run, s);
   }
   {
@@ -700,7 +700,7 @@ bool BuildDelete(WideString& Output, TDbVendor Vendor) {
   TStatements keep;
   auto* s = keep.Make<TDeleteSqlStatement>(Vendor);
   s->TargetTable = NewTable(s, u"table1");
-  s->WhereClauseText = u"f1=1";
+  s->WhereClauseText() = u"f1=1";
   AddStatement(run, s);
   s->SetHasFrom(false);
   AddStatement(run, s);
@@ -737,7 +737,7 @@ bool BuildUpdate(WideString& Output, TDbVendor Vendor) {
   s->FromJoins->Add(NewJoin(s, NewTable(s, u"table3")));
   s->FromJoins->Add(NewJoin(s, NewTable(s, u"table4")));
   AddStatement(run, s);
-  s->WhereClauseText = u"f3=1";
+  s->WhereClauseText() = u"f3=1";
   s->SetReturningClause(Returning(s));
   AddStatement(run, s);
 

@@ -143,7 +143,7 @@ class TOracleJoins {
       if (!rest.empty()) rest += u" and ";
       rest += terms_[i]->GetAsText();
     }
-    statement->WhereClauseText = rest.empty() ? WideString(u" ") : rest;
+    statement->WhereClauseText() = rest.empty() ? WideString(u" ") : rest;
   }
 
  private:

@@ -152,10 +152,10 @@ void Tfrmdemo::Button18Click() {
     col5->SetAsText(u"mycol5 as mycol4_alias");
     fields->Add(col5.get());
   }
-  s->WhereClauseText = u" (1=1) and --Comment here" + WideString(LineBreak) + u"/*(" +
-                       s->GetWhereClauseText() + u")" + u"*/" +
-                       u" -- this is removed where clause" + WideString(LineBreak) +
-                       u"(mycol4 = :mycol4 or mycol5 = :mycol5)";
+  s->WhereClauseText() = u" (1=1) and --Comment here" + WideString(LineBreak) + u"/*(" +
+                         s->GetWhereClauseText() + u")" + u"*/" +
+                         u" -- this is removed where clause" + WideString(LineBreak) +
+                         u"(mycol4 = :mycol4 or mycol5 = :mycol5)";
   s->MutableTexts().OrderByText = u" ";
   modifysql::AddModificationBlock(out, *s);
 
@@ -171,10 +171,10 @@ void Tfrmdemo::Button19Click() {
   auto s = modifysql::ParseInput<TInsertSqlStatement>(SelectedVendor(), mminput, out);
   if (!s) return;
 
-  s->TargetTableText = u"dept";
+  s->TargetTableText() = u"dept";
   if (TLzField* f = modifysql::FieldAt(*s, 0)) f->SetAsText(u"f1");
   s->ValueKind = ivkQuery;
-  s->ValuesText = u"select dept_id,dept_name from dept_bak";
+  s->ValuesText() = u"select dept_id,dept_name from dept_bak";
   modifysql::AddModificationBlock(out, *s);
   modifysql::AddReparseBlock(out, *s, modifysql::Reparse(*s) != 0);
 }
@@ -186,7 +186,7 @@ void Tfrmdemo::Button20Click() {
   auto s = modifysql::ParseInput<TDeleteSqlStatement>(SelectedVendor(), mminput, out);
   if (!s) return;
 
-  s->TargetTableText = u"dept";
+  s->TargetTableText() = u"dept";
   if (TLz_Node* where = s->WhereCondition) {
     where->SetAsText(where->GetAsText() + u" or sal between 1000 and 2000");
   }
@@ -201,8 +201,8 @@ void Tfrmdemo::Button21Click() {
   auto s = modifysql::ParseInput<TUpdateSqlStatement>(SelectedVendor(), mminput, out);
   if (!s) return;
 
-  s->TargetText = u"dept";
-  s->SetClauseText = s->GetSetClauseText() + u",dept_name=aa";
+  s->TargetText() = u"dept";
+  s->SetClauseText() = s->GetSetClauseText() + u",dept_name=aa";
   if (TLz_Node* where = s->WhereCondition) where->SetAsText(u"dept_id = 90");
   modifysql::AddModificationBlock(out, *s);
   modifysql::AddReparseBlock(out, *s, modifysql::Reparse(*s) != 0);

@@ -85,7 +85,7 @@ class TDmlComposer {
   // the keyword when the options ask for it. AfterFrom: DELETE written with
   // FROM, whose column is the pair's.
   void Where(TLz_Node* Node, bool AfterFrom) {
-    const WideStringView over = s->WhereClauseText;
+    const WideStringView over = s->WhereClauseText();
     if (over.empty() ? s->WhereCondition == nullptr : !Present(over)) return;
     // The text written is always the condition's; without one nothing is.
     if (s->WhereCondition == nullptr) return;
@@ -152,13 +152,14 @@ WideString TDeleteSqlStatementPP::GetPrettyText() {
   TDmlComposer c(s, FmtOpt()->DeleteKeywordAlign);
   TPPText& t = c.t;
   WideString h = Word(raw != nullptr ? raw->DeleteToken : nullptr, u"delete");
-  if (s->TopClause != nullptr) h += u" " + s->TopClause->GetPrettyText();
+  if (s->TopClause() != nullptr) h += u" " + s->TopClause()->GetPrettyText();
   TSourceToken* from = raw != nullptr ? raw->FromToken : nullptr;
   bool afterFrom = false;
   if (s->DbVendor == DbVMysql) {
     // The sources as the join printers write them, unless overridden.
-    const WideString joins = s->MySQLJoinTablesText.empty() ? s->GetFromJoinsPrettyText()
-                                                            : WideString(s->MySQLJoinTablesText);
+    const WideString joins = s->MySQLJoinTablesText().empty()
+                                 ? s->GetFromJoinsPrettyText()
+                                 : WideString(s->MySQLJoinTablesText());
     if (s->FromJoins->GetCount() > 0 && s->HasUsing) {
       h += u" " + Word(from, u"from");
       c.K = 11;
@@ -176,9 +177,9 @@ WideString TDeleteSqlStatementPP::GetPrettyText() {
     }
   } else {
     const WideString target =
-        s->TargetTableText.empty()
+        s->TargetTableText().empty()
             ? (s->TargetTable != nullptr ? s->TargetTable->GetPrettyText() : WideString())
-            : WideString(s->TargetTableText);
+            : WideString(s->TargetTableText());
     if (s->DbVendor == DbVAccess && s->GetFields()->Count() > 0) {
       // The columns stand between DELETE and FROM.
       t.Add(c.Pad(h)).Blank().Fix(s->GetFieldsPrettyText(), c.K + 1);
@@ -191,7 +192,7 @@ WideString TDeleteSqlStatementPP::GetPrettyText() {
       }
       t.Add(c.Pad(h)).Blank().Fix(target, c.K + 1);
     }
-    if (s->OutputClause != nullptr) c.Line(s->OutputClause->GetPrettyText());
+    if (s->OutputClause() != nullptr) c.Line(s->OutputClause()->GetPrettyText());
     if (s->FromJoins->GetCount() > 0) {
       c.Clause(Word(raw != nullptr ? raw->FromClause : nullptr, 0, u"from"),
                s->GetFromJoinsPrettyText());
@@ -200,11 +201,11 @@ WideString TDeleteSqlStatementPP::GetPrettyText() {
   if (Present(s->GetIncludeClauseText())) c.Line(s->GetIncludeClauseText());
   if (s->DbVendor != DbVAccess && s->GetFields()->Count() > 0) c.Line(s->GetFieldsPrettyText());
   c.Where(raw != nullptr ? raw->WhereClause : nullptr, afterFrom);
-  c.Line(ReturningText(s->ReturningClause, s->GetReturningClauseText()));
-  if (Present(s->GetIsolationClauseText())) c.Line(IsolationWords(s->IsolationClause));
+  c.Line(ReturningText(s->ReturningClause(), s->GetReturningClauseText()));
+  if (Present(s->GetIsolationClauseText())) c.Line(IsolationWords(s->IsolationClause()));
   c.OrderBy(raw != nullptr ? raw->OrderByClause : nullptr, s->GetOrderByText(),
             s->GetOrderByPrettyText());
-  c.Limit(s->LimitClause, s->GetLimitText());
+  c.Limit(s->LimitClause(), s->GetLimitText());
   if (Present(s->GetOptionClauseText())) c.Line(s->GetOptionClauseText());
   return c.Finish();
 }
@@ -222,12 +223,12 @@ WideString TInsertSqlStatementPP::GetPrettyText() {
   s->Format().WithComments = true;
   TLz_InsertStmt* raw = s->RawInsert();
   WideString h = Word(raw, 0, u"insert");
-  if (s->TopClause != nullptr) h += u" " + s->TopClause->GetPrettyText();
+  if (s->TopClause() != nullptr) h += u" " + s->TopClause()->GetPrettyText();
   if (s->IntoPresent) h += u" " + Word(raw, 1, u"into");
   const WideString target =
-      s->TargetTableText.empty()
+      s->TargetTableText().empty()
           ? (s->TargetTable != nullptr ? s->TargetTable->GetPrettyText() : WideString())
-          : WideString(s->TargetTableText);
+          : WideString(s->TargetTableText());
   t.Add(c.Pad(h)).Blank().Fix(target, c.K + 1);
 
   // The column list on a line of its own, indented by the keyword column.
@@ -251,7 +252,7 @@ WideString TInsertSqlStatementPP::GetPrettyText() {
   if (KeywordCount(table) >= 2) columns += Tok(KeywordAt(table, 1));
   if (!columns.empty()) t.Break().Blanks(c.K).Fix(columns, c.K);
 
-  if (s->OutputClause != nullptr) c.Line(s->OutputClause->GetPrettyText());
+  if (s->OutputClause() != nullptr) c.Line(s->OutputClause()->GetPrettyText());
   if (Present(s->GetIncludeClauseText())) c.Line(s->GetIncludeClauseText());
   TLz_Node* values = raw != nullptr ? raw->ValuesNode : nullptr;
   switch (s->ValueKind) {
@@ -293,8 +294,8 @@ WideString TInsertSqlStatementPP::GetPrettyText() {
     default:
       break;
   }
-  if (Present(s->GetIsolationClauseText())) c.Line(IsolationWords(s->IsolationClause));
-  c.Line(ReturningText(s->ReturningClause, s->GetReturningClauseText()));
+  if (Present(s->GetIsolationClauseText())) c.Line(IsolationWords(s->IsolationClause()));
+  c.Line(ReturningText(s->ReturningClause(), s->GetReturningClauseText()));
   return c.Finish();
 }
 
@@ -309,10 +310,10 @@ WideString TUpdateSqlStatementPP::GetPrettyText() {
   TDmlComposer c(s, FmtOpt()->UpdateKeywordAlign);
   TPPText& t = c.t;
   WideString h = Word(raw, 0, u"update");
-  if (s->TopClause != nullptr) h += u" " + s->TopClause->GetPrettyText();
+  if (s->TopClause() != nullptr) h += u" " + s->TopClause()->GetPrettyText();
   WideString target;
-  if (!s->TargetText.empty()) {
-    target = s->TargetText;
+  if (!s->TargetText().empty()) {
+    target = s->TargetText();
   } else if (s->TargetTables->GetCount() == 0) {
     target = s->TargetTable != nullptr ? s->TargetTable->GetPrettyText() : WideString();
   } else {
@@ -322,19 +323,19 @@ WideString TUpdateSqlStatementPP::GetPrettyText() {
   if (Present(s->GetIncludeClauseText())) c.Line(s->GetIncludeClauseText());
   // Always written: an UPDATE without its SET line would not read back.
   const WideString set =
-      s->SetClauseText.empty() ? s->GetSetClausePrettyText() : WideString(s->SetClauseText);
+      s->SetClauseText().empty() ? s->GetSetClausePrettyText() : WideString(s->SetClauseText());
   c.Clause(Word(raw, 1, u"set"), set);
-  if (s->OutputClause != nullptr) c.Line(s->OutputClause->GetPrettyText());
+  if (s->OutputClause() != nullptr) c.Line(s->OutputClause()->GetPrettyText());
   if (s->FromJoins->GetCount() > 0) {
     c.Clause(Word(raw != nullptr ? raw->FromClause : nullptr, 0, u"from"),
              s->GetFromJoinsPrettyText());
   }
   c.Where(raw != nullptr ? raw->WhereClause : nullptr, false);
-  c.Line(ReturningText(s->ReturningClause, s->GetReturningClauseText()));
-  if (Present(s->GetIsolationClauseText())) c.Line(IsolationWords(s->IsolationClause));
+  c.Line(ReturningText(s->ReturningClause(), s->GetReturningClauseText()));
+  if (Present(s->GetIsolationClauseText())) c.Line(IsolationWords(s->IsolationClause()));
   c.OrderBy(raw != nullptr ? raw->OrderByClause : nullptr, s->GetOrderByText(),
             s->GetOrderByPrettyText());
-  c.Limit(s->LimitClause, s->GetLimitText());
+  c.Limit(s->LimitClause(), s->GetLimitText());
   if (Present(s->GetOptionClauseText())) c.Line(s->GetOptionClauseText());
   return c.Finish();
 }

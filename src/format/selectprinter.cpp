@@ -226,7 +226,7 @@ WideString TSelectComposer::Query() {
   const WideString columns = s->GetSelectListPrettyText();
   if (opt.SelectItemInNewLine()) {
     t.Break().Indent().Fix(columns, indent);
-  } else if (!s->OracleHint.empty()) {
+  } else if (!s->OracleHint().empty()) {
     t.Break().Blanks(7).Fix(columns, 7);
   } else {
     t.Hang(columns);

@@ -118,7 +118,7 @@ void TAlterTableStatement::RebuildText() {
     }
   }
   if (DelimiterToken != nullptr) text += dml::PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 void TAlterTableStatement::Iterate(TLzVisitorAbs* Visitor) {

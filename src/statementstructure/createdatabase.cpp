@@ -89,7 +89,7 @@ void TCreateDatabaseSqlStatement::RebuildText() {
     text += options;
   }
   if (DelimiterToken != nullptr) text += DelimiterToken->GetTokenText().View();
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 void TCreateDatabaseSqlStatement::Iterate(TLzVisitorAbs* Visitor) {

@@ -324,7 +324,7 @@ void TCreateTableSqlStatement::RebuildText() {
     }
   }
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 // ---- XML ------------------------------------------------------------------------------------

@@ -178,7 +178,7 @@ void TCreateViewSqlStatement::RebuildText() {
   }
   if (!ConstraintName.empty()) text += u" constraint " + ConstraintName;
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 WideString TCreateViewSqlStatement::GetAsXml() {
@@ -391,7 +391,7 @@ void TCreateIndexSqlStatement::RebuildText() {
     }
   }
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 WideString TCreateIndexSqlStatement::GetAsXml() {
@@ -573,7 +573,7 @@ void TDropTableSqlStatement::RebuildText() {
     if (raw->PurgeToken != nullptr) text += u" purge";
   }
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 WideString TDropTableSqlStatement::GetAsXml() {
@@ -664,7 +664,7 @@ void TDropViewSqlStatement::RebuildText() {
   WideString text = u"drop view " + ViewNameText;
   if (CascadeConstraints) text += u" cascade constraints";
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 WideString TDropViewSqlStatement::GetAsXml() {
@@ -729,7 +729,7 @@ void TDropIndexSqlStatement::RebuildText() {
   WideString text = u"drop index " + IndexNameText;
   if (Force) text += u" force";
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 WideString TDropIndexSqlStatement::GetAsXml() {

@@ -110,11 +110,11 @@ int32_t TDeleteSqlStatement::Analyze(TCustomSqlStatement* Parent) {
             FromJoins->Add(join);
         }
       }
-      OutputClause = raw->OutputClause;
-      if (OutputClause != nullptr && DmlDialectHooks().AnalyzeOutputClause != nullptr)
-        DmlDialectHooks().AnalyzeOutputClause(OutputClause, this);
+      SetOutputClause(raw->OutputClause);
+      if (OutputClause() != nullptr && DmlDialectHooks().AnalyzeOutputClause != nullptr)
+        DmlDialectHooks().AnalyzeOutputClause(OutputClause(), this);
     }
-    IncludeClause = raw->IncludeClause;
+    SetIncludeClause(raw->IncludeClause);
     if (raw->AssignmentList != nullptr) {
       for (int32_t i = 0; i < raw->AssignmentList->Count(); ++i) {
         if (TLz_Node* item = AsNode(raw->AssignmentList->GetItem(i))) {
@@ -125,9 +125,9 @@ int32_t TDeleteSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     }
     ReadWhere(this, raw->WhereCondition, raw->WhereClause);
     ReadTrailingClauses(this, this, raw);
-    ReturningClauseText.clear();
-    WhereClauseText.clear();
-    TargetTableText.clear();
+    ReturningClauseText().clear();
+    WhereClauseText().clear();
+    TargetTableText().clear();
     Parsed = true;
   } catch (const std::exception&) {
     return -1;
@@ -142,19 +142,19 @@ int32_t TDeleteSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 // ---- clause texts --------------------------------------------------------------------------
 
 WideString TDeleteSqlStatement::GetTargetTableText() {
-  return OverrideOr(TargetTableText, TargetTable, false);
+  return OverrideOr(TargetTableText(), TargetTable, false);
 }
 
 WideString TDeleteSqlStatement::GetTargetTablesText() {
-  return FromListText(TargetTablesText, TargetTables.get(), false);
+  return FromListText(TargetTablesText(), TargetTables.get(), false);
 }
 
 WideString TDeleteSqlStatement::GetMySQLJoinTablesText() {
-  return FromListText(MySQLJoinTablesText, FromJoins.get(), false);
+  return FromListText(MySQLJoinTablesText(), FromJoins.get(), false);
 }
 
 WideString TDeleteSqlStatement::GetFromJoinsPrettyText() {
-  return FromListText(FromJoinsPrettyText, FromJoins.get(), true);
+  return FromListText(FromJoinsPrettyText(), FromJoins.get(), true);
 }
 
 namespace {
@@ -170,7 +170,7 @@ WideString FieldsListText(TLzFieldList* Fields, bool Pretty) {
 }  // namespace
 
 WideString TDeleteSqlStatement::GetFieldsText() {
-  if (!FieldsText.empty()) return FieldsText;
+  if (!FieldsText().empty()) return FieldsText();
   return FieldsListText(GetFields(), false);
 }
 
@@ -206,22 +206,22 @@ void TDeleteSqlStatement::RebuildText() {
       text += LineBreak;
       text += GetAccessFieldsText();
     }
-    if (DbVendor == DbVOracle && !OracleHint.empty()) {
+    if (DbVendor == DbVOracle && !OracleHint().empty()) {
       text += u' ';
-      text += OracleHint.str();
+      text += OracleHint().str();
       text += u' ';
-      if (OracleHint.str().starts_with(u"--+")) text += LineBreak;
+      if (OracleHint().str().starts_with(u"--+")) text += LineBreak;
     }
-    if (TopClause != nullptr) {
+    if (TopClause() != nullptr) {
       text += u' ';
-      text += TopClause->GetAsText();
+      text += TopClause()->GetAsText();
     }
     text += u' ';
     if (HasFrom) text += u"from ";
     text += GetTargetTableText();
-    if (OutputClause != nullptr) {
+    if (OutputClause() != nullptr) {
       EnsureLineBreakInPlace(text);
-      text += OutputClause->GetAsText();
+      text += OutputClause()->GetAsText();
     }
     const WideString from = GetFromJoinsText();
     if (!from.empty()) {
@@ -274,7 +274,7 @@ void TDeleteSqlStatement::RebuildText() {
   }
   if (WithClause != nullptr) text = EnsureLineBreak(WithClause->GetAsText()) + text;
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 // ---- XML ------------------------------------------------------------------------------------
@@ -300,7 +300,7 @@ WideString TDeleteSqlStatement::GetAsXml() {
       xml += u"<" + WideString(tag) + u">" + FromJoins->GetAsXml() + u"</" + WideString(tag) + u">";
     }
   }
-  if (IncludeClause != nullptr) xml += IncludeClause->GetAsXml();
+  if (IncludeClause() != nullptr) xml += IncludeClause()->GetAsXml();
   if (GetFields()->Count() > 0)
     xml += u"<assignmentclause>" + GetFields()->GetAsXml() + u"</assignmentclause>";
   if (WhereCondition != nullptr) {
@@ -332,12 +332,12 @@ void TDeleteSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     WalkItem(WithClause, Visitor);
     TSourceToken* from = raw != nullptr ? raw->FromToken : nullptr;
     if (raw != nullptr) WalkItem(raw->DeleteToken, Visitor);
-    WalkItem(TopClause, Visitor);
+    WalkItem(TopClause(), Visitor);
     if (DbVendor == DbVAccess && GetFields()->Count() > 0) GetFields()->Iterate(Visitor);
     if (DbVendor != DbVMysql) {
       WalkItem(from, Visitor);
       WalkItem(TargetTable, Visitor);
-      WalkItem(OutputClause, Visitor);
+      WalkItem(OutputClause(), Visitor);
       if (FromJoins->GetCount() > 0) {
         WalkItem(SecondFromKeyword(raw), Visitor);
         FromJoins->Iterate(Visitor);
@@ -355,7 +355,7 @@ void TDeleteSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       WalkItem(from, Visitor);
       FromJoins->Iterate(Visitor);
     }
-    WalkItem(IncludeClause, Visitor);
+    WalkItem(IncludeClause(), Visitor);
     if (DbVendor == DbVDB2 && GetFields()->Count() > 0) GetFields()->Iterate(Visitor);
     if (WhereCondition != nullptr) {
       if (raw != nullptr)
@@ -379,18 +379,18 @@ void TDeleteSqlStatement::MarkLineBreaks() {
     WithClause->EndToken()->SetLineBreakAfter(1);
   if (DbVendor == DbVAccess && GetFields()->Count() > 0) BreakAt(raw->FromToken, 0);
   if (DbVendor != DbVMysql) {
-    BreakAt(FirstTokenOf(OutputClause), 0);
+    BreakAt(FirstTokenOf(OutputClause()), 0);
     if (FromJoins->GetCount() > 0) BreakAt(SecondFromKeyword(raw), 0);
   } else if (FromJoins->GetCount() > 0) {
     BreakAt(HasUsing ? raw->UsingToken : raw->FromToken, 0);
   }
-  BreakAt(FirstTokenOf(IncludeClause), 0);
+  BreakAt(FirstTokenOf(IncludeClause()), 0);
   if (GetFields()->Count() > 0 && DbVendor != DbVAccess) BreakAt(GetFields()->StartToken(), 0);
   if (WhereCondition != nullptr) BreakAt(KeywordAt(raw->WhereClause, 0), 0);
-  BreakAt(FirstTokenOf(ReturningClause), 0);
-  if (OrderByList != nullptr) BreakAt(KeywordAt(raw->OrderByClause, 0), 0);
-  if (LimitClause != nullptr) BreakAt(LimitClause->LimitToken, 0);
-  BreakAt(FirstTokenOf(OptionClause), 0);
+  BreakAt(FirstTokenOf(ReturningClause()), 0);
+  if (OrderByList() != nullptr) BreakAt(KeywordAt(raw->OrderByClause, 0), 0);
+  if (LimitClause() != nullptr) BreakAt(LimitClause()->LimitToken, 0);
+  BreakAt(FirstTokenOf(OptionClause()), 0);
 }
 
 void TDeleteSqlStatement::AlignKeywords() {
@@ -400,7 +400,7 @@ void TDeleteSqlStatement::AlignKeywords() {
   constexpr int32_t width = 6;
   PadToWidth(raw->DeleteToken, width, padAfter);
   if (DbVendor != DbVMysql) {
-    PadToWidth(FirstTokenOf(OutputClause), width, padAfter);
+    PadToWidth(FirstTokenOf(OutputClause()), width, padAfter);
     if (FromJoins->GetCount() > 0) PadToWidth(SecondFromKeyword(raw), width, padAfter);
   } else if (FromJoins->GetCount() > 0) {
     PadToWidth(HasUsing ? raw->UsingToken : raw->FromToken, width, padAfter);
@@ -413,18 +413,18 @@ void TDeleteSqlStatement::LayoutChildren() {
   if (raw == nullptr) return;
   const TLzFmtOpt& opt = *FmtOpt();
   LayoutChild(WithClause, this, false, 0, nullptr);
-  LayoutChild(TopClause, this, false, 0, raw->DeleteToken);
+  LayoutChild(TopClause(), this, false, 0, raw->DeleteToken);
   if (DbVendor == DbVMysql) {
     LayoutChild(TargetTables.get(), this, false, 0, raw->DeleteToken);
     if (FromJoins->GetCount() > 0)
       LayoutChild(FromJoins.get(), this, false, 0, HasUsing ? raw->UsingToken : raw->FromToken);
   } else {
     LayoutChild(TargetTable, this, false, 0, raw->DeleteToken);
-    LayoutChild(OutputClause, this, false, 0, nullptr);
+    LayoutChild(OutputClause(), this, false, 0, nullptr);
     if (FromJoins->GetCount() > 0)
       LayoutChild(FromJoins.get(), this, false, 0, SecondFromKeyword(raw));
   }
-  LayoutChild(IncludeClause, this, false, 0, nullptr);
+  LayoutChild(IncludeClause(), this, false, 0, nullptr);
   if (GetFields()->Count() > 0) {
     if (DbVendor == DbVDB2) LayoutChild(GetFields(), this, false, 0, nullptr);
     if (DbVendor == DbVAccess) LayoutChild(GetFields(), this, true, opt.IndentSize(), nullptr);
@@ -433,11 +433,12 @@ void TDeleteSqlStatement::LayoutChildren() {
     LayoutChild(WhereCondition, this, false, 0, KeywordAt(raw->WhereClause, 0));
     if (opt.AndOrUnderWhere != 0 && opt.WhereClauseInNewLine == 0) OutdentAndOr(WhereCondition, 4);
   }
-  LayoutChild(ReturningClause, this, false, 0, nullptr);
-  if (OrderByList != nullptr)
-    LayoutChild(OrderByList, this, false, 0, KeywordAt(raw->OrderByClause, 0));
-  if (LimitClause != nullptr) LayoutChild(LimitClause, this, false, 0, LimitClause->LimitToken);
-  LayoutChild(OptionClause, this, false, 0, nullptr);
+  LayoutChild(ReturningClause(), this, false, 0, nullptr);
+  if (OrderByList() != nullptr)
+    LayoutChild(OrderByList(), this, false, 0, KeywordAt(raw->OrderByClause, 0));
+  if (LimitClause() != nullptr)
+    LayoutChild(LimitClause(), this, false, 0, LimitClause()->LimitToken);
+  LayoutChild(OptionClause(), this, false, 0, nullptr);
 }
 
 }  // namespace lz

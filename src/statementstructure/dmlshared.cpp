@@ -134,15 +134,15 @@ void ReadOracleHint(TCustomSqlStatement* S, TSourceToken* Keyword) {
 }
 
 void ReadWhere(TCustomSqlStatement* S, TLz_Node* Condition, TLz_Node* Clause) {
-  S->CurrentKeywordToken = nullptr;
-  S->OfKeywordToken = nullptr;
+  S->SetCurrentKeywordToken(nullptr);
+  S->SetOfKeywordToken(nullptr);
   S->SetWhereCondition(Condition);
   if (Condition == nullptr) return;
   auto* condition = NodeCast<TLzCustomExpression>(Condition);
   if (KeywordCount(Clause) == 3) {
     // WHERE CURRENT OF: the condition is a cursor name, no column.
-    S->CurrentKeywordToken = KeywordAt(Clause, 1);
-    S->OfKeywordToken = KeywordAt(Clause, 2);
+    S->SetCurrentKeywordToken(KeywordAt(Clause, 1));
+    S->SetOfKeywordToken(KeywordAt(Clause, 2));
   } else if (condition != nullptr) {
     condition->Analyze(S, 4, true, nullptr);
   }
@@ -256,10 +256,10 @@ void FallBackToSource(TCustomSqlStatement* S, TLz_Node* Part, WideString& Text) 
 
 WideString WhereText(TCustomSqlStatement* S) {
   WideString text = S->GetWhereClauseText();
-  if (S->WhereClauseText.empty() && S->WhereCondition != nullptr &&
+  if (S->WhereClauseText().empty() && S->WhereCondition != nullptr &&
       !TLzCustomExpression::RemovedByCaller(S->WhereCondition)) {
     // "current of" alone: the cursor name is missing.
-    const bool cursorOnly = S->CurrentKeywordToken != nullptr && text == u"current of ";
+    const bool cursorOnly = S->CurrentKeywordToken() != nullptr && text == u"current of ";
     if (cursorOnly) text.clear();
     FallBackToSource(S, S->WhereCondition, text);
     if (cursorOnly && !text.empty()) text = u"current of " + text;
@@ -305,11 +305,11 @@ WideString IsolationXml(TLz_DummyNode* Clause) {
 }
 
 void ReadTopClause(TCustomSqlStatement* S, TLzUpdateDeleteClauses* C, TLz_Node* Top) {
-  C->TopClause = nullptr;
+  C->SetTopClause(nullptr);
   if (Top == nullptr) return;
-  C->TopClause = dynamic_cast<TLzTopClause*>(Top);
-  LZ_ASSERT(C->TopClause != nullptr, "TOP clause expected");
-  C->TopClause->Analyze(S);
+  C->SetTopClause(dynamic_cast<TLzTopClause*>(Top));
+  LZ_ASSERT(C->TopClause() != nullptr, "TOP clause expected");
+  C->TopClause()->Analyze(S);
 }
 
 void WalkTrailingClauses(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
@@ -319,23 +319,23 @@ void WalkTrailingClauses(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
     WalkItem(Isolation->Slot(1), Visitor);
     WalkItem(Isolation->Slot(2), Visitor);
   }
-  WalkItem(C->ReturningClause, Visitor);
-  if (C->OrderByList != nullptr) {
+  WalkItem(C->ReturningClause(), Visitor);
+  if (C->OrderByList() != nullptr) {
     WalkKeywords(OrderByClause, 0, 2, Visitor);
-    C->OrderByList->Iterate(Visitor);
+    C->OrderByList()->Iterate(Visitor);
   }
   if (Limit != nullptr) {
     WalkItem(Limit->LimitToken, Visitor);
     Limit->Iterate(Visitor);
   }
-  WalkItem(C->OptionClause, Visitor);
+  WalkItem(C->OptionClause(), Visitor);
 }
 
 WideString TrailingClausesXml(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
                               TLz_SelectLimitClause* Limit) {
   WideString xml = IsolationXml(Isolation);
-  if (C->ReturningClause != nullptr) xml += C->ReturningClause->GetAsXml();
-  if (C->OrderByList != nullptr) xml += C->OrderByList->GetAsXml();
+  if (C->ReturningClause() != nullptr) xml += C->ReturningClause()->GetAsXml();
+  if (C->OrderByList() != nullptr) xml += C->OrderByList()->GetAsXml();
   if (Limit != nullptr) xml += Limit->GetAsXml();
   return xml;
 }
@@ -351,37 +351,37 @@ TLzUpdateDeleteClauses::TLzUpdateDeleteClauses() = default;
 TLzUpdateDeleteClauses::~TLzUpdateDeleteClauses() = default;
 
 WideString TLzUpdateDeleteClauses::GetFromJoinsText() {
-  return FromListText(FromJoinsText, FromJoins.get(), false);
+  return FromListText(FromJoinsText(), FromJoins.get(), false);
 }
 
 WideString TLzUpdateDeleteClauses::GetOrderByText() {
-  if (!OrderByText.empty()) return OrderByText;
-  return OrderByListText(OrderByList, false);
+  if (!OrderByText().empty()) return OrderByText();
+  return OrderByListText(OrderByList(), false);
 }
 
 WideString TLzUpdateDeleteClauses::GetOrderByPrettyText() {
-  return OrderByListText(OrderByList, true);
+  return OrderByListText(OrderByList(), true);
 }
 
 WideString TLzUpdateDeleteClauses::GetLimitText() {
-  return OverrideOr(LimitText, LimitClause, true);
+  return OverrideOr(LimitText(), LimitClause(), true);
 }
 
 WideString TLzUpdateDeleteClauses::GetOptionClauseText() {
-  return OverrideOr(OptionClauseText, OptionClause, true);
+  return OverrideOr(OptionClauseText(), OptionClause(), true);
 }
 
 WideString TLzUpdateDeleteClauses::GetIncludeClauseText() {
-  return OverrideOr(IncludeClauseText, IncludeClause, false);
+  return OverrideOr(IncludeClauseText(), IncludeClause(), false);
 }
 
 WideString TLzUpdateDeleteClauses::GetReturningClauseText() {
-  return OverrideOr(ReturningClauseText, ReturningClause, false);
+  return OverrideOr(ReturningClauseText(), ReturningClause(), false);
 }
 
 WideString TLzUpdateDeleteClauses::GetIsolationClauseText() {
-  if (!IsolationClauseText.empty() || IsolationClause == nullptr) return IsolationClauseText;
-  return IsolationText(IsolationClause);
+  if (!IsolationClauseText().empty() || IsolationClause() == nullptr) return IsolationClauseText();
+  return IsolationText(IsolationClause());
 }
 
 }  // namespace lz

@@ -94,11 +94,11 @@ void ReadTopClause(TCustomSqlStatement* S, TLzUpdateDeleteClauses* C, TLz_Node* 
 // (read into the model) and OPTION.
 template <class Raw>
 void ReadTrailingClauses(TCustomSqlStatement* S, TLzUpdateDeleteClauses* C, Raw* R) {
-  C->ReturningClause = dynamic_cast<TLzReturningClause*>(R->ReturningClause);
-  C->IsolationClause = R->IsolationClause;
-  C->LimitClause = R->LimitClause;
-  C->OrderByList = R->OrderByClause != nullptr ? ReadOrderBy(S, R->OrderByClause) : nullptr;
-  C->OptionClause = R->OptionClause;
+  C->SetReturningClause(dynamic_cast<TLzReturningClause*>(R->ReturningClause));
+  C->SetIsolationClause(R->IsolationClause);
+  C->SetLimitClause(R->LimitClause);
+  C->SetOrderByList(R->OrderByClause != nullptr ? ReadOrderBy(S, R->OrderByClause) : nullptr);
+  C->SetOptionClause(R->OptionClause);
 }
 // Their walk: the isolation clause's words, RETURNING, ORDER BY with the
 // words of OrderByClause, LIMIT with its word, OPTION.

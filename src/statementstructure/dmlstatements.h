@@ -106,35 +106,79 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   WideString GetIsolationClauseText();
   WideString GetReturningClauseText();
 
-  void SetIncludeClause(TLz_IncludeColumns* Value) { IncludeClause = Value; }
-  void SetIsolationClause(TLz_DummyNode* Value) { IsolationClause = Value; }
-  void SetReturningClause(TLzReturningClause* Value) { ReturningClause = Value; }
+  // The clauses, texts and lists few inserts have, made together on first
+  // write (TLzRarePart): the override texts a caller may set, RETURNING,
+  // the isolation clause (Slot1 WITH, Slot2 the level), INCLUDE, and the
+  // SQL Server OUTPUT, TOP and EXECUTE.
+  struct TClauseParts {
+    TLzSparseText ReturningClauseText;
+    TLzSparseText ColumnListText;
+    TLzSparseText ValuesText;
+    TLzSparseText TargetTableText;
+    TLzSparseText ValueRowsText;
+    TLzSparseText IncludeClauseText;
+    TLzSparseText IsolationClauseText;
+    TLzReturningClause* ReturningClause = nullptr;
+    TLz_DummyNode* IsolationClause = nullptr;
+    TLz_IncludeColumns* IncludeClause = nullptr;
+    TLz_Node* OutputClause = nullptr;
+    TLzTopClause* TopClause = nullptr;
+    TCustomSqlStatement* ExecStatement = nullptr;
+  };
+  using TClauseText = TLzRareText<TClauseParts>;
+  TClauseText ReturningClauseText() { return {FClauseParts, &TClauseParts::ReturningClauseText}; }
+  TClauseText ColumnListText() { return {FClauseParts, &TClauseParts::ColumnListText}; }
+  TClauseText ValuesText() { return {FClauseParts, &TClauseParts::ValuesText}; }
+  TClauseText TargetTableText() { return {FClauseParts, &TClauseParts::TargetTableText}; }
+  TClauseText ValueRowsText() { return {FClauseParts, &TClauseParts::ValueRowsText}; }
+  TClauseText IncludeClauseText() { return {FClauseParts, &TClauseParts::IncludeClauseText}; }
+  TClauseText IsolationClauseText() { return {FClauseParts, &TClauseParts::IsolationClauseText}; }
+  TLzReturningClause* ReturningClause() const {
+    return FClauseParts.Read(&TClauseParts::ReturningClause);
+  }
+  TLz_DummyNode* IsolationClause() const {
+    return FClauseParts.Read(&TClauseParts::IsolationClause);
+  }
+  TLz_IncludeColumns* IncludeClause() const {
+    return FClauseParts.Read(&TClauseParts::IncludeClause);
+  }
+  TLz_Node* OutputClause() const { return FClauseParts.Read(&TClauseParts::OutputClause); }
+  TLzTopClause* TopClause() const { return FClauseParts.Read(&TClauseParts::TopClause); }
+  TCustomSqlStatement* ExecStatement() const {
+    return FClauseParts.Read(&TClauseParts::ExecStatement);
+  }
+  void SetReturningClause(TLzReturningClause* Value) {
+    FClauseParts.Set(&TClauseParts::ReturningClause, Value);
+  }
+  void SetIsolationClause(TLz_DummyNode* Value) {
+    FClauseParts.Set(&TClauseParts::IsolationClause, Value);
+  }
+  void SetIncludeClause(TLz_IncludeColumns* Value) {
+    FClauseParts.Set(&TClauseParts::IncludeClause, Value);
+  }
+  void SetOutputClause(TLz_Node* Value) { FClauseParts.Set(&TClauseParts::OutputClause, Value); }
+  void SetTopClause(TLzTopClause* Value) { FClauseParts.Set(&TClauseParts::TopClause, Value); }
+  void SetExecStatement(TCustomSqlStatement* Value) {
+    FClauseParts.Set(&TClauseParts::ExecStatement, Value);
+  }
+  // The MySQL SET assignments (not owning them), made on first use in the
+  // model arena (NewModelList): few inserts have them.
+  TLzFieldList* SetFields();
 
-  TLzSparseText ReturningClauseText;
-  TLzReturningClause* ReturningClause = nullptr;
-  TLzSparseText ColumnListText;
-  TLzSparseText ValuesText;
-  TLzSparseText TargetTableText;
-  TLzSparseText ValueRowsText;
-  TLzSparseText IncludeClauseText;
-  TLzSparseText IsolationClauseText;
-  TLz_DummyNode* IsolationClause = nullptr;  // Slot1 WITH, Slot2 the level
-  TLz_IncludeColumns* IncludeClause = nullptr;
-  TLz_Node* OutputClause = nullptr;
-  TLzTopClause* TopClause = nullptr;
   // The items of a single VALUES row; does not own them.
   TLzHeldList<TLzFieldList> ValueFields;
   TSelectSqlStatement* Query = nullptr;  // owned as a child statement
   uint8_t ValueKind = ivkNone;
   bool IntoPresent = true;
-  // The MySQL SET assignments; does not own them.
-  TLzHeldList<TLzFieldList> SetFields;
+  // Set when the statement follows a WITH clause.
+  uint8_t IsWithQuery = 0;
   // The VALUES rows of SQL Server, MySQL and DB2, one field list each; the
   // row lists are the statement's own.
   TLzObjectList<TLzFieldList> ValueRows{true};
-  TCustomSqlStatement* ExecStatement = nullptr;
-  // Set when the statement follows a WITH clause.
-  uint8_t IsWithQuery = 0;
+
+ private:
+  TLzFieldList* FSetFields = nullptr;
+  TLzRarePart<TClauseParts> FClauseParts;
 };
 
 // ---- UPDATE and DELETE ---------------------------------------------------------------------
@@ -159,33 +203,93 @@ class TLzUpdateDeleteClauses {
   WideString GetReturningClauseText();
   WideString GetIsolationClauseText();
 
-  void SetOrderByList(TLzOrderByList* Value) { OrderByList = Value; }
-  void SetReturningClause(TLzReturningClause* Value) { ReturningClause = Value; }
-  void SetIncludeClause(TLz_IncludeColumns* Value) { IncludeClause = Value; }
-  void SetIsolationClause(TLz_DummyNode* Value) { IsolationClause = Value; }
+  // The clauses and texts few updates and deletes have, made together on
+  // first write (TLzRarePart): the override texts a caller may set (UPDATE's
+  // and DELETE's own among them), RETURNING, ORDER BY (owned as a child
+  // statement), LIMIT, the isolation clause (DB2: Slot1 WITH, Slot2 the
+  // level), INCLUDE, OPTION, and the SQL Server TOP.
+  struct TClauseParts {
+    TLzSparseText FromJoinsText;
+    TLzSparseText ReturningClauseText;
+    TLzSparseText OrderByText;
+    TLzSparseText LimitText;
+    TLzSparseText IsolationClauseText;
+    TLzSparseText IncludeClauseText;
+    TLzSparseText OptionClauseText;
+    TLzSparseText TargetText;           // UPDATE
+    TLzSparseText SetClauseText;        // UPDATE
+    TLzSparseText TargetTableText;      // DELETE
+    TLzSparseText TargetTablesText;     // DELETE
+    TLzSparseText MySQLJoinTablesText;  // DELETE
+    TLzSparseText FromJoinsPrettyText;  // DELETE
+    TLzSparseText FieldsText;           // DELETE
+    TLzReturningClause* ReturningClause = nullptr;
+    TLzOrderByList* OrderByList = nullptr;
+    TLz_SelectLimitClause* LimitClause = nullptr;
+    TLz_DummyNode* IsolationClause = nullptr;
+    TLz_IncludeColumns* IncludeClause = nullptr;
+    TLz_MssqlOptionClause* OptionClause = nullptr;
+    TLzTopClause* TopClause = nullptr;
+  };
+  using TClauseText = TLzRareText<TClauseParts>;
+  TClauseText FromJoinsText() { return {FClauseParts, &TClauseParts::FromJoinsText}; }
+  TClauseText ReturningClauseText() { return {FClauseParts, &TClauseParts::ReturningClauseText}; }
+  TClauseText OrderByText() { return {FClauseParts, &TClauseParts::OrderByText}; }
+  TClauseText LimitText() { return {FClauseParts, &TClauseParts::LimitText}; }
+  TClauseText IsolationClauseText() { return {FClauseParts, &TClauseParts::IsolationClauseText}; }
+  TClauseText IncludeClauseText() { return {FClauseParts, &TClauseParts::IncludeClauseText}; }
+  TClauseText OptionClauseText() { return {FClauseParts, &TClauseParts::OptionClauseText}; }
+  TLzReturningClause* ReturningClause() const {
+    return FClauseParts.Read(&TClauseParts::ReturningClause);
+  }
+  TLzOrderByList* OrderByList() const { return FClauseParts.Read(&TClauseParts::OrderByList); }
+  TLz_SelectLimitClause* LimitClause() const {
+    return FClauseParts.Read(&TClauseParts::LimitClause);
+  }
+  TLz_DummyNode* IsolationClause() const {
+    return FClauseParts.Read(&TClauseParts::IsolationClause);
+  }
+  TLz_IncludeColumns* IncludeClause() const {
+    return FClauseParts.Read(&TClauseParts::IncludeClause);
+  }
+  TLz_MssqlOptionClause* OptionClause() const {
+    return FClauseParts.Read(&TClauseParts::OptionClause);
+  }
+  // In place: SQL Server statements nested in a batch often have one.
+  TLz_Node* OutputClause() const { return FOutputClause; }
+  TLzTopClause* TopClause() const { return FClauseParts.Read(&TClauseParts::TopClause); }
+  void SetReturningClause(TLzReturningClause* Value) {
+    FClauseParts.Set(&TClauseParts::ReturningClause, Value);
+  }
+  void SetOrderByList(TLzOrderByList* Value) {
+    FClauseParts.Set(&TClauseParts::OrderByList, Value);
+  }
+  void SetLimitClause(TLz_SelectLimitClause* Value) {
+    FClauseParts.Set(&TClauseParts::LimitClause, Value);
+  }
+  void SetIsolationClause(TLz_DummyNode* Value) {
+    FClauseParts.Set(&TClauseParts::IsolationClause, Value);
+  }
+  void SetIncludeClause(TLz_IncludeColumns* Value) {
+    FClauseParts.Set(&TClauseParts::IncludeClause, Value);
+  }
+  void SetOptionClause(TLz_MssqlOptionClause* Value) {
+    FClauseParts.Set(&TClauseParts::OptionClause, Value);
+  }
+  void SetOutputClause(TLz_Node* Value) { FOutputClause = Value; }
+  void SetTopClause(TLzTopClause* Value) { FClauseParts.Set(&TClauseParts::TopClause, Value); }
 
   // The second FROM list (UPDATE ... FROM, DELETE ... FROM), or for a MySQL
   // DELETE the tables after FROM or USING; does not own its joins.
   TLzHeldList<TLzJoinList> FromJoins;
-  TLzSparseText FromJoinsText;
   // The targets of the multi-table forms; does not own its joins.
   TLzHeldList<TLzJoinList> TargetTables;
-  TLzReturningClause* ReturningClause = nullptr;
-  TLzSparseText ReturningClauseText;
-  TLzOrderByList* OrderByList = nullptr;  // owned as a child statement
-  TLzSparseText OrderByText;
-  TLz_SelectLimitClause* LimitClause = nullptr;
-  TLzSparseText LimitText;
-  TLz_DummyNode* IsolationClause = nullptr;  // DB2: Slot1 WITH, Slot2 the level
-  TLzSparseText IsolationClauseText;
-  TLz_IncludeColumns* IncludeClause = nullptr;
-  TLzSparseText IncludeClauseText;
-  TLz_MssqlOptionClause* OptionClause = nullptr;
-  TLzSparseText OptionClauseText;
-  TLz_Node* OutputClause = nullptr;
-  TLzTopClause* TopClause = nullptr;
   // Set when the statement follows a WITH clause.
   uint8_t IsWithQuery = 0;
+
+ protected:
+  TLz_Node* FOutputClause = nullptr;
+  TLzRarePart<TClauseParts> FClauseParts;
 };
 
 // ---- UPDATE ------------------------------------------------------------------------------
@@ -222,8 +326,8 @@ class TUpdateSqlStatement : public TCustomSqlStatement, public TLzUpdateDeleteCl
   WideString GetSetClausePrettyText();
   WideString GetFromJoinsPrettyText();
 
-  TLzSparseText TargetText;
-  TLzSparseText SetClauseText;
+  TClauseText TargetText() { return {FClauseParts, &TClauseParts::TargetText}; }
+  TClauseText SetClauseText() { return {FClauseParts, &TClauseParts::SetClauseText}; }
 };
 
 // ---- DELETE ------------------------------------------------------------------------------
@@ -260,11 +364,11 @@ class TDeleteSqlStatement : public TCustomSqlStatement, public TLzUpdateDeleteCl
   void SetHasFrom(bool Value) { HasFrom = Value; }
 
   bool HasFrom = true;
-  TLzSparseText TargetTableText;
-  TLzSparseText TargetTablesText;
-  TLzSparseText MySQLJoinTablesText;
-  TLzSparseText FromJoinsPrettyText;
-  TLzSparseText FieldsText;
+  TClauseText TargetTableText() { return {FClauseParts, &TClauseParts::TargetTableText}; }
+  TClauseText TargetTablesText() { return {FClauseParts, &TClauseParts::TargetTablesText}; }
+  TClauseText MySQLJoinTablesText() { return {FClauseParts, &TClauseParts::MySQLJoinTablesText}; }
+  TClauseText FromJoinsPrettyText() { return {FClauseParts, &TClauseParts::FromJoinsPrettyText}; }
+  TClauseText FieldsText() { return {FClauseParts, &TClauseParts::FieldsText}; }
   bool HasUsing = false;
 };
 

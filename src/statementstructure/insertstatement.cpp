@@ -97,6 +97,11 @@ TInsertSqlStatement::TInsertSqlStatement(TDbVendor Vendor)
 
 TInsertSqlStatement::~TInsertSqlStatement() = default;
 
+TLzFieldList* TInsertSqlStatement::SetFields() {
+  if (FSetFields == nullptr) FSetFields = NewModelList<TLzFieldList>();
+  return FSetFields;
+}
+
 TLz_InsertStmt* TInsertSqlStatement::RawInsert() const {
   return ParseTreeRoot != nullptr && ParseTreeRoot->NodeKind == nkInsertStmt
              ? static_cast<TLz_InsertStmt*>(ParseTreeRoot)
@@ -108,7 +113,8 @@ void TInsertSqlStatement::ResetAnalysis() {
   ValueKind = ivkNone;
   ValueRows.Clear();
   ValueFields->Clear();
-  SetFields->Clear();
+  // In the model arena, which a parse clears.
+  FSetFields = nullptr;
   TCustomSqlStatement::ResetAnalysis();
 }
 
@@ -120,22 +126,22 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     ValueKind = ivkNone;
     ValueRows.Clear();
     ValueFields->Clear();
-    SetFields->Clear();
+    if (FSetFields != nullptr) FSetFields->Clear();
     GetFields()->Clear();
     GetTables()->Clear();
     Query = nullptr;
-    ExecStatement = nullptr;
+    SetExecStatement(nullptr);
     if (raw->WithList != nullptr) AnalyzeWithClause(raw->WithList, raw->WithToken, raw->WithToken2);
     if (DbVendor == DbVOracle) ReadOracleHint(this, InsertKeyword(raw));
-    TopClause = nullptr;
+    SetTopClause(nullptr);
     if (raw->TopClause != nullptr) {
-      TopClause = dynamic_cast<TLzTopClause*>(raw->TopClause);
-      LZ_ASSERT(TopClause != nullptr, "TOP clause expected");
-      TopClause->Analyze(this);
+      SetTopClause(dynamic_cast<TLzTopClause*>(raw->TopClause));
+      LZ_ASSERT(TopClause() != nullptr, "TOP clause expected");
+      TopClause()->Analyze(this);
     }
-    ReturningClause = dynamic_cast<TLzReturningClause*>(raw->ReturningClause);
-    IncludeClause = raw->IncludeClause;
-    IsolationClause = raw->IsolationClause;
+    SetReturningClause(dynamic_cast<TLzReturningClause*>(raw->ReturningClause));
+    SetIncludeClause(raw->IncludeClause);
+    SetIsolationClause(raw->IsolationClause);
     IntoPresent = raw->IntoFlag;
 
     TargetTable = BuildTableFromReference(this, raw->TargetTable);
@@ -155,9 +161,9 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
         TargetTable->GetKeywordTokens()->Add(ref->ColumnRightParen());
     }
 
-    OutputClause = raw->OutputClause;
-    if (OutputClause != nullptr && DmlDialectHooks().AnalyzeOutputClause != nullptr)
-      DmlDialectHooks().AnalyzeOutputClause(OutputClause, this);
+    SetOutputClause(raw->OutputClause);
+    if (OutputClause() != nullptr && DmlDialectHooks().AnalyzeOutputClause != nullptr)
+      DmlDialectHooks().AnalyzeOutputClause(OutputClause(), this);
 
     if (raw->Query != nullptr) {
       auto* query = new TSelectSqlStatement(DbVendor);
@@ -170,7 +176,7 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       ValueKind = ivkQuery;
     } else if (raw->ExecuteNode != nullptr) {
       if (DmlDialectHooks().AnalyzeInsertExecute != nullptr)
-        ExecStatement = DmlDialectHooks().AnalyzeInsertExecute(raw->ExecuteNode, this);
+        SetExecStatement(DmlDialectHooks().AnalyzeInsertExecute(raw->ExecuteNode, this));
       ValueKind = ivkExecute;
     } else if (raw->DefaultValues != 0) {
       ValueKind = ivkDefaultValues;
@@ -180,11 +186,11 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       ValueKind = ivkName;
     } else if (raw->SetList != nullptr) {
       ValueKind = ivkSetList;
-      // The lists are on the heap: sized once rather than grown by doubling.
-      SetFields->Reserve(raw->SetList->Count());
+      // Sized once rather than grown by doubling.
+      SetFields()->Reserve(raw->SetList->Count());
       for (int32_t i = 0; i < raw->SetList->Count(); ++i) {
         if (auto* item = AsNode(raw->SetList->GetItem(i)))
-          SetFields->Add(FieldFromItem(this, item, true));
+          SetFields()->Add(FieldFromItem(this, item, true));
       }
     } else {
       ValueKind = ivkValues;
@@ -199,9 +205,9 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       }
     }
     Parsed = true;
-    ValuesText.clear();
-    ColumnListText.clear();
-    ReturningClauseText.clear();
+    ValuesText().clear();
+    ColumnListText().clear();
+    ReturningClauseText().clear();
     return 0;
   } catch (const std::exception&) {
     return -1;
@@ -211,18 +217,18 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 // ---- clause texts --------------------------------------------------------------------------
 
 WideString TInsertSqlStatement::GetTargetTableText() {
-  return OverrideOr(TargetTableText, TargetTable, false);
+  return OverrideOr(TargetTableText(), TargetTable, false);
 }
 
 WideString TInsertSqlStatement::GetColumnListText() {
-  if (!ColumnListText.empty()) return ColumnListText;
+  if (!ColumnListText().empty()) return ColumnListText();
   TListStyle style;
   style.Placed = false;
   return FieldListText(GetFields(), style);
 }
 
 WideString TInsertSqlStatement::GetValuesText() {
-  if (!ValuesText.empty()) return ValuesText;
+  if (!ValuesText().empty()) return ValuesText();
   if (ValueKind == ivkQuery) return QueryText(this, Query);
   TListStyle style;
   style.Indented = false;
@@ -231,7 +237,7 @@ WideString TInsertSqlStatement::GetValuesText() {
 }
 
 WideString TInsertSqlStatement::GetValuesPrettyText() {
-  if (!ValuesText.empty()) return ValuesText;
+  if (!ValuesText().empty()) return ValuesText();
   if (ValueKind == ivkQuery) return Query != nullptr ? Query->GetPrettyText() : WideString();
   TListStyle style;
   style.Pretty = true;
@@ -241,7 +247,7 @@ WideString TInsertSqlStatement::GetValuesPrettyText() {
 }
 
 WideString TInsertSqlStatement::GetValueRowsText() {
-  if (!ValueRowsText.empty()) return ValueRowsText;
+  if (!ValueRowsText().empty()) return ValueRowsText();
   const bool db2 = DbVendor == DbVDB2;
   TListStyle style;
   style.Indented = false;
@@ -291,20 +297,20 @@ WideString TInsertSqlStatement::GetSetListPrettyText() {
   style.Pretty = true;
   style.CommentedSeparator = true;
   style.ListOption = FmtOpt()->AssignmentListOption();
-  return FieldListText(SetFields.get(), style);
+  return FieldListText(SetFields(), style);
 }
 
 WideString TInsertSqlStatement::GetIncludeClauseText() {
-  return OverrideOr(IncludeClauseText, IncludeClause, false);
+  return OverrideOr(IncludeClauseText(), IncludeClause(), false);
 }
 
 WideString TInsertSqlStatement::GetIsolationClauseText() {
-  if (!IsolationClauseText.empty()) return IsolationClauseText;
-  return IsolationText(IsolationClause);
+  if (!IsolationClauseText().empty()) return IsolationClauseText();
+  return IsolationText(IsolationClause());
 }
 
 WideString TInsertSqlStatement::GetReturningClauseText() {
-  return OverrideOr(ReturningClauseText, ReturningClause, false);
+  return OverrideOr(ReturningClauseText(), ReturningClause(), false);
 }
 
 // ---- rebuilt text ---------------------------------------------------------------------------
@@ -318,15 +324,15 @@ void TInsertSqlStatement::RebuildText() {
   }
   TLz_InsertStmt* raw = RawInsert();
   WideString text = u"insert";
-  if (DbVendor == DbVOracle && !OracleHint.empty()) {
+  if (DbVendor == DbVOracle && !OracleHint().empty()) {
     text += u' ';
-    text += OracleHint.str();
+    text += OracleHint().str();
     text += u' ';
-    if (OracleHint.str().starts_with(u"--+")) text += LineBreak;
+    if (OracleHint().str().starts_with(u"--+")) text += LineBreak;
   }
-  if (TopClause != nullptr) {
+  if (TopClause() != nullptr) {
     text += u' ';
-    text += TopClause->GetAsText();
+    text += TopClause()->GetAsText();
   }
   text += IntoPresent ? u" into " : u" ";
   text += GetTargetTableText();
@@ -337,9 +343,9 @@ void TInsertSqlStatement::RebuildText() {
   if (parenCount > 0 || !columns.empty()) text += u'(';
   if (Present(columns)) text += columns;
   if (parenCount > 1 || !columns.empty()) text += u')';
-  if (OutputClause != nullptr) {
+  if (OutputClause() != nullptr) {
     text += LineBreak;
-    text += OutputClause->GetAsText();
+    text += OutputClause()->GetAsText();
   }
   const WideString include = GetIncludeClauseText();
   if (Present(include)) {
@@ -349,7 +355,7 @@ void TInsertSqlStatement::RebuildText() {
   switch (ValueKind) {
     case ivkQuery: {
       const WideString values = GetValuesText();
-      if (Present(values) || ValuesText.empty()) {
+      if (Present(values) || ValuesText().empty()) {
         text += u' ';
         text += values;
       }
@@ -377,7 +383,7 @@ void TInsertSqlStatement::RebuildText() {
       break;
     case ivkSetList:
       text += u"  set ";
-      text += SetFields->GetPrettyText();
+      text += SetFields()->GetPrettyText();
       break;
     default:
       if (HasRowLists(DbVendor)) {
@@ -407,7 +413,7 @@ void TInsertSqlStatement::RebuildText() {
   }
   if (WithClause != nullptr) text = EnsureLineBreak(WithClause->GetAsText()) + text;
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 // ---- XML ------------------------------------------------------------------------------------
@@ -424,7 +430,7 @@ WideString TInsertSqlStatement::GetAsXml() {
   }
   if (TargetTable != nullptr) xml += TargetTable->GetAsXml();
   if (GetFields()->Count() > 0) xml += GetFields()->GetAsXml();
-  if (IncludeClause != nullptr) xml += IncludeClause->GetAsXml();
+  if (IncludeClause() != nullptr) xml += IncludeClause()->GetAsXml();
   xml += u"<insertvalue>";
   switch (ValueKind) {
     case ivkQuery:
@@ -445,7 +451,7 @@ WideString TInsertSqlStatement::GetAsXml() {
     case ivkSetList:
       xml += u"<ivtmysqlsetcolumns>";
       if (raw != nullptr) xml += ItemXml(raw->SetToken);
-      xml += SetFields->GetAsXml();
+      xml += SetFields()->GetAsXml();
       xml += u"</ivtmysqlsetcolumns>";
       break;
     case ivkDefaultValues:
@@ -470,7 +476,7 @@ WideString TInsertSqlStatement::GetAsXml() {
   }
   xml += u"</insertvalue>";
   if (raw != nullptr && raw->IsolationClause != nullptr) xml += IsolationXml(raw->IsolationClause);
-  if (ReturningClause != nullptr) xml += ReturningClause->GetAsXml();
+  if (ReturningClause() != nullptr) xml += ReturningClause()->GetAsXml();
   xml += u"</insertstmt>";
   return xml;
 }
@@ -490,7 +496,7 @@ void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     WalkItem(WithClause, Visitor);
     if (raw != nullptr) WalkItem(InsertKeyword(raw), Visitor);
-    WalkItem(TopClause, Visitor);
+    WalkItem(TopClause(), Visitor);
     if (IntoPresent && raw != nullptr) WalkItem(KeywordAt(raw, 1), Visitor);
     WalkItem(TargetTable, Visitor);
     const TLzKeywordView parens =
@@ -498,8 +504,8 @@ void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     if (parens != nullptr && parens->Count() > 0) WalkItem(parens->GetToken(0), Visitor);
     GetFields()->Iterate(Visitor);
     if (parens != nullptr && parens->Count() > 1) WalkItem(parens->GetToken(1), Visitor);
-    WalkItem(OutputClause, Visitor);
-    WalkItem(IncludeClause, Visitor);
+    WalkItem(OutputClause(), Visitor);
+    WalkItem(IncludeClause(), Visitor);
     switch (ValueKind) {
       case ivkValues: {
         TLz_Node* values = raw != nullptr ? raw->ValuesNode : nullptr;
@@ -537,7 +543,7 @@ void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         break;
       case ivkSetList:
         if (raw != nullptr) WalkItem(raw->SetToken, Visitor);
-        SetFields->Iterate(Visitor);
+        SetFields()->Iterate(Visitor);
         break;
       case ivkDefaultValues:
         if (raw != nullptr) WalkKeywords(raw->ValuesNode, 0, 2, Visitor);
@@ -545,11 +551,11 @@ void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       default:
         break;
     }
-    if (IsolationClause != nullptr) {
-      WalkItem(IsolationClause->Slot(1), Visitor);
-      WalkItem(IsolationClause->Slot(2), Visitor);
+    if (IsolationClause() != nullptr) {
+      WalkItem(IsolationClause()->Slot(1), Visitor);
+      WalkItem(IsolationClause()->Slot(2), Visitor);
     }
-    WalkItem(ReturningClause, Visitor);
+    WalkItem(ReturningClause(), Visitor);
     WalkItem(DelimiterToken, Visitor);
     Visitor->PostVisit(this);
   });
@@ -586,8 +592,8 @@ void TInsertSqlStatement::MarkLineBreaks() {
       }
     }
   }
-  BreakAt(FirstTokenOf(OutputClause), 0);
-  BreakAt(FirstTokenOf(IncludeClause), 0);
+  BreakAt(FirstTokenOf(OutputClause()), 0);
+  BreakAt(FirstTokenOf(IncludeClause()), 0);
   switch (ValueKind) {
     case ivkValues: {
       BreakAt(KeywordAt(raw->ValuesNode, 0), 0);
@@ -627,8 +633,8 @@ void TInsertSqlStatement::MarkLineBreaks() {
     default:
       break;
   }
-  if (IsolationClause != nullptr) BreakAt(AsToken(IsolationClause->Slot(1)), 0);
-  BreakAt(FirstTokenOf(ReturningClause), 0);
+  if (IsolationClause() != nullptr) BreakAt(AsToken(IsolationClause()->Slot(1)), 0);
+  BreakAt(FirstTokenOf(ReturningClause()), 0);
 }
 
 void TInsertSqlStatement::AlignKeywords() {
@@ -638,7 +644,7 @@ void TInsertSqlStatement::AlignKeywords() {
   TSourceToken* next = insert != nullptr ? insert->GetSolidNeighbour(1, false) : nullptr;
   const int32_t width = next != nullptr && next->TokenCode == sql::TK_INTO ? 11 : 6;
   const bool padAfter = FmtOpt()->KeywordAlign() == 0;
-  PadToWidth(FirstTokenOf(OutputClause), width, padAfter);
+  PadToWidth(FirstTokenOf(OutputClause()), width, padAfter);
   if (ValueKind != ivkValues) return;
   PadToWidth(KeywordAt(raw->ValuesNode, 0), width, padAfter);
   if (!HasRowLists(DbVendor) || FmtOpt()->InsertColumnsInNewLine != 0) return;
@@ -654,7 +660,7 @@ void TInsertSqlStatement::LayoutChildren() {
   const bool newLine = opt.InsertColumnsInNewLine != 0;
   TSourceToken* insert = InsertKeyword(raw);
   LayoutChild(WithClause, this, false, 0, nullptr);
-  LayoutChild(TopClause, this, false, 0, insert);
+  LayoutChild(TopClause(), this, false, 0, insert);
   LayoutChild(TargetTable, this, false, 0, insert);
   if (GetFields()->Count() > 0) {
     if (newLine) {
@@ -665,8 +671,8 @@ void TInsertSqlStatement::LayoutChildren() {
       LayoutChild(GetFields(), this, false, 0, nullptr, 69, shift);
     }
   }
-  LayoutChild(OutputClause, this, false, 0, nullptr);
-  LayoutChild(IncludeClause, this, false, 0, nullptr);
+  LayoutChild(OutputClause(), this, false, 0, nullptr);
+  LayoutChild(IncludeClause(), this, false, 0, nullptr);
   switch (ValueKind) {
     case ivkValues: {
       TSourceToken* values = KeywordAt(raw->ValuesNode, 0);
@@ -698,18 +704,18 @@ void TInsertSqlStatement::LayoutChildren() {
       }
       break;
     case ivkExecute:
-      LayoutChild(ExecStatement, this, false, 0, nullptr);
+      LayoutChild(ExecStatement(), this, false, 0, nullptr);
       break;
     case ivkTableFunction:
       LayoutChild(raw->TableFunctionSource, this, false, 0, nullptr);
       break;
     case ivkSetList:
-      LayoutChild(SetFields.get(), this, false, 0, raw->SetToken);
+      LayoutChild(SetFields(), this, false, 0, raw->SetToken);
       break;
     default:
       break;
   }
-  LayoutChild(ReturningClause, this, false, 0, nullptr);
+  LayoutChild(ReturningClause(), this, false, 0, nullptr);
 }
 
 }  // namespace lz

@@ -259,7 +259,7 @@ void TMergeSqlStatement::RebuildText() {
     }
   }
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 // ---- walk -----------------------------------------------------------------------------------

@@ -101,7 +101,7 @@ void TRootedStatement::RebuildText() {
     TCustomSqlStatement::RebuildText();
     return;
   }
-  RebuiltText = PartsText(false);
+  RebuiltText() = PartsText(false);
 }
 
 void TRootedStatement::Iterate(TLzVisitorAbs* Visitor) {
@@ -159,7 +159,7 @@ void TSourceTextStatement::RebuildText() {
     TUnknownSqlStatement::RebuildText();
     return;
   }
-  RebuiltText = Text(false);
+  RebuiltText() = Text(false);
 }
 
 WideString TSourceTextStatement::GetPrettyText() {

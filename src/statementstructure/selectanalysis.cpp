@@ -290,16 +290,16 @@ void ReadSelectList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
 }
 
 void ReadWhere(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
-  S->CurrentKeywordToken = nullptr;
-  S->OfKeywordToken = nullptr;
+  S->SetCurrentKeywordToken(nullptr);
+  S->SetOfKeywordToken(nullptr);
   S->WhereCondition = Raw->WhereCondition;
   if (Raw->WhereCondition == nullptr) return;
   auto* condition = NodeCast<TLzCustomExpression>(Raw->WhereCondition);
   if (condition != nullptr) condition->Location = 4;
   if (KeywordCount(Raw->WhereClause) == 3) {
     // WHERE CURRENT OF: the condition is a cursor name, no column.
-    S->CurrentKeywordToken = KeywordAt(Raw->WhereClause, 1);
-    S->OfKeywordToken = KeywordAt(Raw->WhereClause, 2);
+    S->SetCurrentKeywordToken(KeywordAt(Raw->WhereClause, 1));
+    S->SetOfKeywordToken(KeywordAt(Raw->WhereClause, 2));
   } else if (condition != nullptr) {
     condition->Analyze(S, 4, true, nullptr);
   }

@@ -458,11 +458,11 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
   }
   Repeat(Text, u'(', S->ParenCount + S->InnerParenCount);
   Text += u"Select ";
-  if (S->DbVendor == DbVOracle && !S->OracleHint.empty()) {
-    Text += S->OracleHint;
+  if (S->DbVendor == DbVOracle && !S->OracleHint().empty()) {
+    Text += S->OracleHint();
     // A line comment hint would swallow the select list, and a blank after
     // it would join the comment and grow with every rebuild.
-    if (EndsInLineComment(S->OracleHint)) {
+    if (EndsInLineComment(S->OracleHint())) {
       Text += LineBreak;
     } else {
       Text += u' ';
@@ -651,7 +651,7 @@ void ComposeText(TSelectSqlStatement* S, WideString& Text) {
 void TSelectSqlStatement::RebuildText() {
   WideString text;
   ComposeText(this, text);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 // ---- XML -----------------------------------------------------------------------------------

@@ -259,7 +259,7 @@ TLzFieldList* TCustomSqlStatement::MakeFields() {
   if (const auto& fire = Events().OnStatementField) fire(this, this, Field);
 }
 
-void TCustomSqlStatement::RebuildText() { RebuiltText = GetRawText(); }
+void TCustomSqlStatement::RebuildText() { RebuiltText() = GetRawText(); }
 
 TCustomSqlStatement* TCustomSqlStatement::GetTopLevelStatement() {
   TCustomSqlStatement* s = this;
@@ -510,10 +510,10 @@ WideString TCustomSqlStatement::GetText() {
   if (!SqlText.empty() && !Parsed) return SqlText;
   RebuildText();
   if (ParseTreeRoot != nullptr && SourceTokens != nullptr) {
-    WideString text = RebuiltText.str();
-    if (PutBackComments(SourceTokens, text)) RebuiltText = std::move(text);
+    WideString text = RebuiltText().str();
+    if (PutBackComments(SourceTokens, text)) RebuiltText() = std::move(text);
   }
-  return RebuiltText;
+  return RebuiltText();
 }
 
 TLzObjectList<TLzInspectDBObj>* TCustomSqlStatement::GetInspectedObjects() {
@@ -603,19 +603,19 @@ WideString StatementTextWithoutComments(TCustomSqlStatement* Statement) {
 }
 
 WideString TCustomSqlStatement::GetWhereClauseText() {
-  if (!WhereClauseText.empty()) return WhereClauseText;
+  if (!WhereClauseText().empty()) return WhereClauseText();
   if (WhereCondition == nullptr) return WideString();
   const WideString text = WhereCondition->GetAsText();
-  return CurrentKeywordToken != nullptr ? u"current of " + text : text;
+  return CurrentKeywordToken() != nullptr ? u"current of " + text : text;
 }
 
 WideString TCustomSqlStatement::GetWhereClausePrettyText() {
-  if (!WhereClauseText.empty()) return WhereClauseText;
+  if (!WhereClauseText().empty()) return WhereClauseText();
   if (WhereCondition == nullptr) return WideString();
   const WideString text = WhereCondition->GetPrettyText();
-  if (CurrentKeywordToken == nullptr || OfKeywordToken == nullptr) return text;
-  return CurrentKeywordToken->GetTextWithComments() + u" " + OfKeywordToken->GetTextWithComments() +
-         u" " + text;
+  if (CurrentKeywordToken() == nullptr || OfKeywordToken() == nullptr) return text;
+  return CurrentKeywordToken()->GetTextWithComments() + u" " +
+         OfKeywordToken()->GetTextWithComments() + u" " + text;
 }
 
 // ---- tokens and nodes ---------------------------------------------------------------------

@@ -128,6 +128,97 @@ class TLzSparseText {
   std::unique_ptr<WideString> FText;
 };
 
+// Fields few objects of a class ever set, made together on the first write
+// that sets one: until then one word, and they read as their defaults. A
+// script holds one statement object per statement, and most statements
+// leave such fields alone.
+template <class TParts>
+class TLzRarePart {
+ public:
+  TLzRarePart() = default;
+  TLzRarePart(const TLzRarePart&) = delete;
+  TLzRarePart& operator=(const TLzRarePart&) = delete;
+  TParts* IfMade() const { return FParts.get(); }
+  TParts& Made() {
+    if (!FParts) FParts = std::make_unique<TParts>();
+    return *FParts;
+  }
+  // A field's value, its default while the part is absent.
+  template <class T>
+  T Read(T TParts::*Field) const {
+    return FParts ? FParts.get()->*Field : T{};
+  }
+  const TLzSparseText& Text(TLzSparseText TParts::*Field) const {
+    static const TLzSparseText none;
+    return FParts ? FParts.get()->*Field : none;
+  }
+  // Writes one field, making the part only for a value other than the
+  // default: the analysis resets every clause it reads.
+  template <class T>
+  void Set(T TParts::*Field, std::type_identity_t<T> Value) {
+    if (FParts) {
+      FParts.get()->*Field = Value;
+    } else if (Value != T{}) {
+      Made().*Field = Value;
+    }
+  }
+
+ private:
+  std::unique_ptr<TParts> FParts;
+};
+
+// One text of a TLzRarePart, read and written as a TLzSparseText is: empty
+// while the part is absent, which only writing a text that is not empty
+// makes.
+template <class TParts>
+class TLzRareText {
+ public:
+  TLzRareText(TLzRarePart<TParts>& Part, TLzSparseText TParts::*Field)
+      : FPart(&Part), FField(Field) {}
+  TLzRareText(const TLzRareText&) = default;
+  // Assigns the text, as the texts it stands for are assigned, never the
+  // reference.
+  TLzRareText& operator=(const TLzRareText& Other) { return *this = WideString(Other.str()); }
+  TLzRareText& operator=(WideStringView Text) {
+    if (Text.empty()) {
+      clear();
+    } else {
+      FPart->Made().*FField = Text;
+    }
+    return *this;
+  }
+  TLzRareText& operator=(const WideString& Text) { return *this = WideStringView(Text); }
+  TLzRareText& operator=(const WideChar* Text) { return *this = WideStringView(Text); }
+  TLzRareText& operator=(const TLzSparseText& Text) { return *this = WideStringView(Text); }
+  TLzRareText& operator=(WideString&& Text) {
+    if (Text.empty()) {
+      clear();
+    } else {
+      FPart->Made().*FField = std::move(Text);
+    }
+    return *this;
+  }
+  TLzRareText& operator+=(WideStringView Text) {
+    if (!Text.empty()) FPart->Made().*FField += Text;
+    return *this;
+  }
+  void clear() {
+    if (TParts* parts = FPart->IfMade()) (parts->*FField).clear();
+  }
+  bool empty() const { return Held().empty(); }
+  WideString::const_iterator begin() const { return str().begin(); }
+  WideString::const_iterator end() const { return str().end(); }
+  const WideString& str() const { return Held().str(); }
+  operator const WideString&() const { return str(); }
+  operator WideStringView() const { return str(); }
+  friend bool operator==(const TLzRareText& A, WideStringView B) { return WideStringView(A) == B; }
+
+ private:
+  const TLzSparseText& Held() const { return FPart->Text(FField); }
+  TLzRarePart<TParts>* FPart;
+  TLzSparseText TParts::*FField;
+};
+
 // A text of a model object whose class its arena frees with the blocks,
 // without running its destructor (LZ_ARENA_PLAIN): it holds nothing until it
 // is first written, and that write has the arena run the object's
@@ -747,7 +838,7 @@ class TCustomSqlStatement : public TLz_Node {
   WideString GetWhereClausePrettyText();
   void SetWhereCondition(TLz_Node* Condition) { WhereCondition = Condition; }
   bool HasWhereCondition() const { return WhereCondition != nullptr; }
-  void SetOracleHint(WideStringView Text) { OracleHint = Text; }
+  void SetOracleHint(WideStringView Text) { OracleHint() = Text; }
 
   // Made at the first parse (MakeParser); a parser put here before is used
   // as it is. A statement of a script parses with the one its component
@@ -786,19 +877,43 @@ class TCustomSqlStatement : public TLz_Node {
 
  public:
   TCustomZelkorSqlParser* ParserComponent = nullptr;
-  TLzSparseText WhereClauseText;
   TLz_Node* WhereCondition = nullptr;
   // A text of its own, given instead of tokens of a script.
   TLzSparseText SqlText;
-  TLzSparseText OracleHint;
-  TLzSparseText RebuiltText;
   TLz_Node* ParseTreeRoot = nullptr;
   // ParentNode of a nested query: the node it stands in (an expression, a
   // field, a FROM item).
   TSourceToken* TerminatorToken = nullptr;
   TSourceToken* DelimiterToken = nullptr;
-  TSourceToken* CurrentKeywordToken = nullptr;
-  TSourceToken* OfKeywordToken = nullptr;
+
+  // What few statements set, made together on first write (TLzRarePart):
+  // the WHERE text a caller puts in place of the model's, the Oracle hint,
+  // the text RebuildText made, the words of WHERE CURRENT OF.
+  struct TSparseParts {
+    TLzSparseText WhereClauseText;
+    TLzSparseText OracleHint;
+    TLzSparseText RebuiltText;
+    TSourceToken* CurrentKeywordToken = nullptr;
+    TSourceToken* OfKeywordToken = nullptr;
+  };
+  using TSparseText = TLzRareText<TSparseParts>;
+  TSparseText WhereClauseText() { return {FSparse, &TSparseParts::WhereClauseText}; }
+  const TLzSparseText& WhereClauseText() const {
+    return FSparse.Text(&TSparseParts::WhereClauseText);
+  }
+  TSparseText OracleHint() { return {FSparse, &TSparseParts::OracleHint}; }
+  const TLzSparseText& OracleHint() const { return FSparse.Text(&TSparseParts::OracleHint); }
+  TSparseText RebuiltText() { return {FSparse, &TSparseParts::RebuiltText}; }
+  const TLzSparseText& RebuiltText() const { return FSparse.Text(&TSparseParts::RebuiltText); }
+  TSourceToken* CurrentKeywordToken() const {
+    return FSparse.Read(&TSparseParts::CurrentKeywordToken);
+  }
+  void SetCurrentKeywordToken(TSourceToken* Token) {
+    FSparse.Set(&TSparseParts::CurrentKeywordToken, Token);
+  }
+  TSourceToken* OfKeywordToken() const { return FSparse.Read(&TSparseParts::OfKeywordToken); }
+  void SetOfKeywordToken(TSourceToken* Token) { FSparse.Set(&TSparseParts::OfKeywordToken, Token); }
+
   // The statement's own tokens in script order (not owning them): its own
   // list, held in the statement.
   TSourceTokenList* SourceTokens;
@@ -912,6 +1027,7 @@ class TCustomSqlStatement : public TLz_Node {
     }
   }
 
+  TLzRarePart<TSparseParts> FSparse;
   TLzTableList FTables;
   // In the model arena, or owned.
   TLzFieldList* FFields = nullptr;

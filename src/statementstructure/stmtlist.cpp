@@ -106,14 +106,14 @@ int32_t TSqlplusCmdStatement::Analyze(TCustomSqlStatement*) {
 }
 
 void TSqlplusCmdStatement::RebuildText() {
-  RebuiltText.clear();
+  RebuiltText().clear();
   const TSourceTokenList* tokens = ReadTokens();
   for (int32_t i = 0; i < tokens->Count(); ++i) {
     const TSourceToken* t = tokens->GetToken(i);
     if (t->TokenCode == 0) continue;
     const bool useRaw =
         (t->TokenType == ttWhiteSpace && t->TokenText.empty()) || t->TokenType == ttBindVar;
-    RebuiltText += useRaw ? t->GetRawTextOrText() : t->GetTokenText();
+    RebuiltText() += useRaw ? t->GetRawTextOrText() : t->GetTokenText();
   }
 }
 
@@ -176,7 +176,7 @@ WideString OwnWords(TCustomSqlStatement* Statement) {
 }
 }  // namespace
 
-void TCommitSqlStatement::RebuildText() { RebuiltText = OwnWords(this); }
+void TCommitSqlStatement::RebuildText() { RebuiltText() = OwnWords(this); }
 
 WideString TCommitSqlStatement::GetPrettyText() { return TokensAsWritten(ReadTokens(), true); }
 
@@ -205,7 +205,7 @@ TRollbackSqlStatement::TRollbackSqlStatement(TDbVendor Vendor) : TCustomSqlState
   SqlStatementType = sstRollback;
 }
 
-void TRollbackSqlStatement::RebuildText() { RebuiltText = OwnWords(this); }
+void TRollbackSqlStatement::RebuildText() { RebuiltText() = OwnWords(this); }
 
 WideString TRollbackSqlStatement::GetPrettyText() { return TokensAsWritten(ReadTokens(), true); }
 
@@ -220,7 +220,7 @@ TSavepointSqlStatement::TSavepointSqlStatement(TDbVendor Vendor) : TCustomSqlSta
   SqlStatementType = sstSavepoint;
 }
 
-void TSavepointSqlStatement::RebuildText() { RebuiltText = TokensAsWritten(ReadTokens(), false); }
+void TSavepointSqlStatement::RebuildText() { RebuiltText() = TokensAsWritten(ReadTokens(), false); }
 
 WideString TSavepointSqlStatement::GetPrettyText() { return TokensAsWritten(ReadTokens(), true); }
 

@@ -33,7 +33,7 @@ class TUnknownSqlStatement : public TCustomSqlStatement {
   explicit TUnknownSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {}
   int32_t DoParse() override;
   int32_t Analyze(TCustomSqlStatement*) override { return 0; }
-  void RebuildText() override { RebuiltText = GetRawText(); }
+  void RebuildText() override { RebuiltText() = GetRawText(); }
   WideString GetPrettyText() override;
 };
 
@@ -59,7 +59,7 @@ class TAlterSessionStatement : public TCustomSqlStatement {
   // Attaches a TAlterSessionStatementPP (src/format/stmtprinters.cpp).
   void InitPrettyPrinter() override;
   int32_t DoParse() override;
-  void RebuildText() override { RebuiltText = GetRawText(); }
+  void RebuildText() override { RebuiltText() = GetRawText(); }
 };
 
 // COMMIT, ROLLBACK, SAVEPOINT and the like inside PL/SQL.
@@ -106,7 +106,7 @@ class TOracleCallSqlStatement : public TSavepointSqlStatement {
   LZ_CLASS(TOracleCallSqlStatement)
  public:
   explicit TOracleCallSqlStatement(TDbVendor Vendor);
-  void RebuildText() override { RebuiltText = GetSqlText(); }
+  void RebuildText() override { RebuiltText() = GetSqlText(); }
   WideString GetPrettyText() override { return GetSqlText(); }
 };
 

@@ -113,7 +113,7 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
         if (TLzJoin* join = ReadJoin(this, AsNode(raw->FromList->GetItem(i)))) FromJoins->Add(join);
       }
     }
-    IncludeClause = raw->IncludeClause;
+    SetIncludeClause(raw->IncludeClause);
     if (raw->SetList != nullptr) {
       // A field for each assignment: sized once, as the select list's fields are.
       GetFields()->Reserve(GetFields()->Count() + raw->SetList->Count());
@@ -121,15 +121,15 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
         if (TLz_Node* item = AsNode(raw->SetList->GetItem(i))) ReadAssignment(this, item);
       }
     }
-    OutputClause = raw->OutputClause;
-    if (OutputClause != nullptr && DmlDialectHooks().AnalyzeOutputClause != nullptr)
-      DmlDialectHooks().AnalyzeOutputClause(OutputClause, this);
+    SetOutputClause(raw->OutputClause);
+    if (OutputClause() != nullptr && DmlDialectHooks().AnalyzeOutputClause != nullptr)
+      DmlDialectHooks().AnalyzeOutputClause(OutputClause(), this);
     ReadWhere(this, raw->WhereCondition, raw->WhereClause);
     ReadTrailingClauses(this, this, raw);
     MergeTargetAliases(this);
-    ReturningClauseText.clear();
-    TargetText.clear();
-    SetClauseText.clear();
+    ReturningClauseText().clear();
+    TargetText().clear();
+    SetClauseText().clear();
     Parsed = true;
     return 0;
   } catch (const std::exception&) {
@@ -140,7 +140,7 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 // ---- clause texts --------------------------------------------------------------------------
 
 WideString TUpdateSqlStatement::GetTargetText() {
-  if (!TargetText.empty()) return TargetText;
+  if (!TargetText().empty()) return TargetText();
   if (TargetTables->GetCount() > 0) return GetTargetTablesText();
   return TargetTable != nullptr ? TargetTable->GetAsText() : WideString();
 }
@@ -160,7 +160,7 @@ WideString TUpdateSqlStatement::GetTargetTablesPrettyText() {
 }
 
 WideString TUpdateSqlStatement::GetSetClauseText() {
-  if (!SetClauseText.empty()) return SetClauseText;
+  if (!SetClauseText().empty()) return SetClauseText();
   TListStyle style;
   style.CommentedSeparator = true;
   style.ListOption = FmtOpt()->AssignmentListOption();
@@ -176,7 +176,7 @@ WideString TUpdateSqlStatement::GetSetClausePrettyText() {
 }
 
 WideString TUpdateSqlStatement::GetFromJoinsPrettyText() {
-  return FromListText(FromJoinsText, FromJoins.get(), true);
+  return FromListText(FromJoinsText(), FromJoins.get(), true);
 }
 
 // ---- rebuilt text ---------------------------------------------------------------------------
@@ -189,13 +189,13 @@ void TUpdateSqlStatement::RebuildText() {
     return;
   }
   WideString text = u"update ";
-  if (DbVendor == DbVOracle && !OracleHint.empty()) {
-    text += OracleHint.str();
+  if (DbVendor == DbVOracle && !OracleHint().empty()) {
+    text += OracleHint().str();
     text += u' ';
-    if (OracleHint.str().starts_with(u"--+")) text += LineBreak;
+    if (OracleHint().str().starts_with(u"--+")) text += LineBreak;
   }
-  if (TopClause != nullptr) {
-    text += TopClause->GetAsText();
+  if (TopClause() != nullptr) {
+    text += TopClause()->GetAsText();
     text += u' ';
   }
   text += GetTargetText();
@@ -206,9 +206,9 @@ void TUpdateSqlStatement::RebuildText() {
   }
   text += u" set ";
   text += GetSetClauseText();
-  if (OutputClause != nullptr) {
+  if (OutputClause() != nullptr) {
     EnsureLineBreakInPlace(text);
-    text += OutputClause->GetAsText();
+    text += OutputClause()->GetAsText();
   }
   if (DbVendor != DbVMysql) {
     const WideString from = GetFromJoinsText();
@@ -253,7 +253,7 @@ void TUpdateSqlStatement::RebuildText() {
   }
   if (WithClause != nullptr) text = EnsureLineBreak(WithClause->GetAsText()) + text;
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
-  RebuiltText = std::move(text);
+  RebuiltText() = std::move(text);
 }
 
 // ---- XML ------------------------------------------------------------------------------------
@@ -271,7 +271,7 @@ WideString TUpdateSqlStatement::GetAsXml() {
   } else {
     xml += TargetTables->GetAsXml();
   }
-  if (IncludeClause != nullptr) xml += IncludeClause->GetAsXml();
+  if (IncludeClause() != nullptr) xml += IncludeClause()->GetAsXml();
   xml += GetFields()->GetAsXml();
   if (FromJoins->GetCount() > 0)
     xml += u"<updatefromtables>" + FromJoins->GetAsXml() + u"</updatefromtables>";
@@ -282,7 +282,7 @@ WideString TUpdateSqlStatement::GetAsXml() {
     xml += WhereCondition->GetAsXml();
     xml += u"</whereclause>";
   }
-  xml += TrailingClausesXml(this, IsolationClause, raw != nullptr ? raw->LimitClause : nullptr);
+  xml += TrailingClausesXml(this, IsolationClause(), raw != nullptr ? raw->LimitClause : nullptr);
   xml += u"</updatestmt>";
   return xml;
 }
@@ -303,16 +303,16 @@ void TUpdateSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
     WalkItem(KeywordAt(raw, 0), Visitor);
-    WalkItem(TopClause, Visitor);
+    WalkItem(TopClause(), Visitor);
     if (TargetTables->GetCount() == 0) {
       WalkItem(TargetTable, Visitor);
     } else {
       TargetTables->Iterate(Visitor);
     }
-    WalkItem(IncludeClause, Visitor);
+    WalkItem(IncludeClause(), Visitor);
     WalkItem(KeywordAt(raw, 1), Visitor);
     GetFields()->Iterate(Visitor);
-    WalkItem(OutputClause, Visitor);
+    WalkItem(OutputClause(), Visitor);
     if (FromJoins->GetCount() > 0) {
       WalkItem(FromKeyword(raw), Visitor);
       FromJoins->Iterate(Visitor);
@@ -322,7 +322,7 @@ void TUpdateSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         WalkKeywords(raw->WhereClause, 0, KeywordCount(raw->WhereClause), Visitor);
       WhereCondition->Iterate(Visitor);
     }
-    WalkTrailingClauses(this, IsolationClause, raw != nullptr ? raw->OrderByClause : nullptr,
+    WalkTrailingClauses(this, IsolationClause(), raw != nullptr ? raw->OrderByClause : nullptr,
                         raw != nullptr ? raw->LimitClause : nullptr, Visitor);
     WalkItem(DelimiterToken, Visitor);
     Visitor->PostVisit(this);
@@ -337,12 +337,13 @@ void TUpdateSqlStatement::MarkLineBreaks() {
   if (WithClause != nullptr && WithClause->EndToken() != nullptr)
     WithClause->EndToken()->SetLineBreakAfter(1);
   for (TSourceToken* t :
-       {FirstTokenOf(IncludeClause), KeywordAt(raw, 1), FirstTokenOf(OutputClause),
+       {FirstTokenOf(IncludeClause()), KeywordAt(raw, 1), FirstTokenOf(OutputClause()),
         FromJoins->GetCount() > 0 ? FromKeyword(raw) : nullptr,
         raw->WhereCondition != nullptr ? KeywordAt(raw->WhereClause, 0) : nullptr,
-        FirstTokenOf(ReturningClause),
-        OrderByList != nullptr ? KeywordAt(raw->OrderByClause, 0) : nullptr,
-        LimitClause != nullptr ? LimitClause->LimitToken : nullptr, FirstTokenOf(OptionClause)}) {
+        FirstTokenOf(ReturningClause()),
+        OrderByList() != nullptr ? KeywordAt(raw->OrderByClause, 0) : nullptr,
+        LimitClause() != nullptr ? LimitClause()->LimitToken : nullptr,
+        FirstTokenOf(OptionClause())}) {
     if (t != nullptr) t->SetLineBreakBefore(1);
   }
 }
@@ -363,26 +364,27 @@ void TUpdateSqlStatement::LayoutChildren() {
   if (raw == nullptr) return;
   const TLzFmtOpt& opt = *FmtOpt();
   LayoutChild(WithClause, this, false, 0, nullptr);
-  LayoutChild(TopClause, this, false, 0, nullptr);
+  LayoutChild(TopClause(), this, false, 0, nullptr);
   if (TargetTables->GetCount() == 0) {
     LayoutChild(TargetTable, this, false, 0, KeywordAt(raw, 0));
   } else {
     LayoutChild(TargetTables.get(), this, false, 0, KeywordAt(raw, 0));
   }
-  LayoutChild(IncludeClause, this, false, 0, nullptr);
+  LayoutChild(IncludeClause(), this, false, 0, nullptr);
   LayoutChild(GetFields(), this, false, 0, KeywordAt(raw, 1), 73);
-  LayoutChild(OutputClause, this, false, 0, nullptr);
+  LayoutChild(OutputClause(), this, false, 0, nullptr);
   if (FromJoins->GetCount() > 0) LayoutChild(FromJoins.get(), this, false, 0, FromKeyword(raw));
   if (WhereCondition != nullptr) {
     LayoutChild(WhereCondition, this, false, 0, KeywordAt(raw->WhereClause, 0));
     if (opt.AndOrUnderWhere != 0 && opt.WhereClauseInNewLine == 0) OutdentAndOr(WhereCondition, 4);
   }
-  LayoutChild(ReturningClause, this, false, 0, nullptr);
-  LayoutChild(IsolationClause, this, false, 0, nullptr);
-  if (OrderByList != nullptr)
-    LayoutChild(OrderByList, this, false, 0, KeywordAt(raw->OrderByClause, 0));
-  if (LimitClause != nullptr) LayoutChild(LimitClause, this, false, 0, LimitClause->LimitToken);
-  LayoutChild(OptionClause, this, false, 0, nullptr);
+  LayoutChild(ReturningClause(), this, false, 0, nullptr);
+  LayoutChild(IsolationClause(), this, false, 0, nullptr);
+  if (OrderByList() != nullptr)
+    LayoutChild(OrderByList(), this, false, 0, KeywordAt(raw->OrderByClause, 0));
+  if (LimitClause() != nullptr)
+    LayoutChild(LimitClause(), this, false, 0, LimitClause()->LimitToken);
+  LayoutChild(OptionClause(), this, false, 0, nullptr);
 }
 
 }  // namespace lz

@@ -262,21 +262,21 @@ TEST_F(DmlPrinterContractTest, AClauseOfOneBlankIsNotWritten) {
   } cases[] = {
       {"delete from t where a = 1 returning a into :x",
        [](TCustomSqlStatement* s) {
-         s->WhereClauseText = u" ";
-         lz_cast<TDeleteSqlStatement>(s)->ReturningClauseText = u" ";
+         s->WhereClauseText() = u" ";
+         lz_cast<TDeleteSqlStatement>(s)->ReturningClauseText() = u" ";
        },
        "DELETE FROM t"},
       {"update t set a = 1 where a = 1 returning a into :x",
        [](TCustomSqlStatement* s) {
-         s->WhereClauseText = u" ";
-         lz_cast<TUpdateSqlStatement>(s)->ReturningClauseText = u" ";
+         s->WhereClauseText() = u" ";
+         lz_cast<TUpdateSqlStatement>(s)->ReturningClauseText() = u" ";
        },
        "UPDATE t\nSET    a = 1"},
       // Two blanks are a text like any other: the clause stays.
-      {"update t set a = 1 where a = 1", [](TCustomSqlStatement* s) { s->WhereClauseText = u"  "; },
+      {"update t set a = 1 where a = 1", [](TCustomSqlStatement* s) { s->WhereClauseText() = u"  "; },
        "UPDATE t\nSET    a = 1\nWHERE  a = 1"},
       {"insert into t values (1) returning a into :x",
-       [](TCustomSqlStatement* s) { lz_cast<TInsertSqlStatement>(s)->ReturningClauseText = u" "; },
+       [](TCustomSqlStatement* s) { lz_cast<TInsertSqlStatement>(s)->ReturningClauseText() = u" "; },
        "INSERT INTO t\nVALUES     (1)"},
   };
   for (const auto& c : cases) {

@@ -133,7 +133,7 @@ TEST_P(LongChainTest, ParsesWritesXmlAndPrints) {
     TCustomSqlStatement* statement = statements->GetStatement(0);
     EXPECT_TRUE(Holds(statement->GetAsXml(), last));
     statement->RebuildText();
-    EXPECT_TRUE(Holds(statement->RebuiltText, last));
+    EXPECT_TRUE(Holds(statement->RebuiltText(), last));
     test::AttachPrinters(statement);
     EXPECT_TRUE(Holds(statement->GetPrettyText(), last));
 

@@ -385,7 +385,7 @@ TEST_F(AlterTableStatementTest, OneActionALineWithTheVendorsSeparators) {
     ASSERT_EQ(s.Analyze(nullptr), 0);
     EXPECT_EQ(s.Options->Count(), 2);
     s.RebuildText();
-    EXPECT_EQ(U8(s.RebuiltText.str()), c.text);
+    EXPECT_EQ(U8(s.RebuiltText().str()), c.text);
   }
 }
 
@@ -397,7 +397,7 @@ TEST_F(AlterTableStatementTest, IgnoreFromTheParsedWordAndByHand) {
   ASSERT_EQ(parsed.Analyze(nullptr), 0);
   EXPECT_TRUE(parsed.Ignore);
   parsed.RebuildText();
-  EXPECT_EQ(U8(parsed.RebuiltText.str()), "alter ignore table t rename u");
+  EXPECT_EQ(U8(parsed.RebuiltText().str()), "alter ignore table t rename u");
   EXPECT_EQ(U8(test::WalkTokens(&parsed)), "alter ignore table t rename u");
 
   TAlterTableStatement byHand(DbVMysql);
@@ -406,7 +406,7 @@ TEST_F(AlterTableStatementTest, IgnoreFromTheParsedWordAndByHand) {
   byHand.TargetTable->NameAttr = tree.Name(u"t");
   byHand.Options->Add(Rename(DbVMysql, u"u"));
   byHand.RebuildText();
-  EXPECT_EQ(U8(byHand.RebuiltText.str()), "alter ignore table t rename u");
+  EXPECT_EQ(U8(byHand.RebuiltText().str()), "alter ignore table t rename u");
 }
 
 TEST_F(AlterTableStatementTest, ForeignRootAnalysesToMinusOne) {
@@ -424,7 +424,7 @@ TEST_F(AlterTableStatementTest, MysqlTableOptionsFollowOnTheirOwnLines) {
   s.ParseTreeRoot = root;
   ASSERT_EQ(s.Analyze(nullptr), 0);
   s.RebuildText();
-  EXPECT_EQ(U8(s.RebuiltText.str()), "alter table t\r\nengine,\r\ncharset");
+  EXPECT_EQ(U8(s.RebuiltText().str()), "alter table t\r\nengine,\r\ncharset");
 }
 
 }  // namespace altertable_test

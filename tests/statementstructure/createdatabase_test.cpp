@@ -71,7 +71,7 @@ TEST_P(CreateDatabaseText, RebuildsAndWalksTheWordsAsWritten) {
   if (c.delimiter) s.statement.DelimiterToken = s.tree.T(u"$");
   ASSERT_EQ(s.statement.Analyze(nullptr), 0);
   s.statement.RebuildText();
-  EXPECT_EQ(Utf8(s.statement.RebuiltText), c.text);
+  EXPECT_EQ(Utf8(s.statement.RebuiltText()), c.text);
   EXPECT_EQ(Utf8(test::WalkLog(&s.statement)), c.walk);
 }
 

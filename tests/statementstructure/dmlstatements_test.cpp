@@ -394,10 +394,10 @@ TEST_F(DmlTest, UpdateTextAndXml) {
        },
        u"update /*+ index(t) */ t set a = 1\r\nwhere current of c1", u"<whereclause><"},
       {"one blank drops a clause", DbVMssql,
-       [](DmlTest&, TLz_UpdateStmt*, TUpdateSqlStatement& s) { s.WhereClauseText = u" "; },
+       [](DmlTest&, TLz_UpdateStmt*, TUpdateSqlStatement& s) { s.WhereClauseText() = u" "; },
        u"update t set a = 1", u"<updatestmt>"},
       {"an empty override lets the model speak", DbVMssql,
-       [](DmlTest&, TLz_UpdateStmt*, TUpdateSqlStatement& s) { s.WhereClauseText = u""; },
+       [](DmlTest&, TLz_UpdateStmt*, TUpdateSqlStatement& s) { s.WhereClauseText() = u""; },
        u"update t set a = 1\r\nwhere b = 2", u"<whereclause>"},
   };
   for (const auto& c : cases) {
@@ -428,8 +428,8 @@ TEST_F(DmlTest, UpdateWhereCurrentOfLeavesTheCursorUnread) {
   r->WhereCondition = NodeCast<TLz_ResTarget>(Items(u"c1")->GetItem(0))->Value;
   s.ParseTreeRoot = r;
   ASSERT_EQ(s.Analyze(nullptr), 0);
-  EXPECT_EQ(s.CurrentKeywordToken, W(u"current"));
-  EXPECT_EQ(s.OfKeywordToken, W(u"of"));
+  EXPECT_EQ(s.CurrentKeywordToken(), W(u"current"));
+  EXPECT_EQ(s.OfKeywordToken(), W(u"of"));
   EXPECT_EQ(test::WalkTokens(&s), u"update t set a = 1 where current of c1");
 }
 
@@ -590,7 +590,7 @@ TEST_F(DmlTest, PartsThatCannotBeRebuiltKeepTheirSource) {
     EXPECT_EQ(s.SyntaxError(1).ErrorType, kSyntaxErrorAnalysis);
     s.GetText();
     EXPECT_EQ(s.GetErrorCount(), 1) << "one error, however often the text is asked for";
-    s.WhereClauseText = u" ";
+    s.WhereClauseText() = u" ";
     EXPECT_EQ(s.GetText(), u"Delete from t");
   }
   {
@@ -690,7 +690,7 @@ TEST_F(DmlTest, StatementsBuiltByHandWriteTheirModel) {
   TDeleteSqlStatement del(DbVMssql);
   del.TargetTable = new TLzTable(&del);
   del.TargetTable->NameText() = u"t1";
-  del.WhereClauseText = u"f1 = 1";
+  del.WhereClauseText() = u"f1 = 1";
   EXPECT_EQ(U8(del.GetAsText()), "Delete from t1\r\nWhere f1 = 1");
 
   TInsertSqlStatement insert(DbVMssql);

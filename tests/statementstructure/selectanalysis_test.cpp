@@ -266,30 +266,30 @@ TEST(SelectAnalysis, SelectListAliasesAreFieldAliases) {
 
 TEST(SelectAnalysis, OracleHintsAfterSelectAreCaptured) {
   PARSE_QUERY(s, u"SELECT /*+ FULL(t) */ /* plain */ /*+ PARALLEL(4) */ a /*+ late */ FROM t");
-  EXPECT_EQ(Utf8(s->OracleHint), "/*+ FULL(t) */ /*+ PARALLEL(4) */");
+  EXPECT_EQ(Utf8(s->OracleHint()), "/*+ FULL(t) */ /*+ PARALLEL(4) */");
   EXPECT_EQ(sScript.Token(u"/*+ FULL(t) */")->DbObjType, dotOracleHint);
   EXPECT_EQ(sScript.Token(u"/*+ PARALLEL(4) */")->DbObjType, dotOracleHint);
   EXPECT_NE(sScript.Token(u"/* plain */")->DbObjType, dotOracleHint);
   EXPECT_NE(sScript.Token(u"/*+ late */")->DbObjType, dotOracleHint);
 
   PARSE_QUERY(line, u"SELECT --+ INDEX(t i)\r\n a FROM t");
-  EXPECT_EQ(Utf8(line->OracleHint).rfind("--+ INDEX(t i)", 0), 0u) << Utf8(line->OracleHint);
+  EXPECT_EQ(Utf8(line->OracleHint()).rfind("--+ INDEX(t i)", 0), 0u) << Utf8(line->OracleHint());
 
   // The locking clause takes the parentheses' count, not their tokens: the
   // SELECT keyword is still found.
   PARSE_QUERY(locked, u"(SELECT /*+ FULL(t) */ a FROM t) FOR UPDATE");
-  EXPECT_EQ(Utf8(locked->OracleHint), "/*+ FULL(t) */");
+  EXPECT_EQ(Utf8(locked->OracleHint()), "/*+ FULL(t) */");
 
   PARSE_QUERY(inner, u"SELECT a FROM (SELECT /*+ NO_MERGE */ b FROM u) x");
-  EXPECT_TRUE(inner->OracleHint.empty());
-  EXPECT_EQ(Utf8(FromSubquery(inner)->OracleHint), "/*+ NO_MERGE */");
+  EXPECT_TRUE(inner->OracleHint().empty());
+  EXPECT_EQ(Utf8(FromSubquery(inner)->OracleHint()), "/*+ NO_MERGE */");
 
   // Only Oracle has such hints.
   TSelectSqlStatement other(DbVOracle);
   other.ParseTreeRoot = s->RawSelect();
   s->RawSelect()->DbVendor = DbVMssql;
   EXPECT_EQ(other.Analyze(nullptr), 0);
-  EXPECT_TRUE(other.OracleHint.empty());
+  EXPECT_TRUE(other.OracleHint().empty());
 }
 
 TEST(SelectAnalysis, ASelectListThatBeginsWithFromIsAnAnalysisError) {
@@ -318,12 +318,12 @@ TEST(SelectAnalysis, WhereConditionsAndCurrentOf) {
   ASSERT_NE(where, nullptr);
   EXPECT_EQ(where->Location, 4);
   EXPECT_EQ(sScript.Token(u"b")->Links().Location, 4);
-  EXPECT_EQ(s->CurrentKeywordToken, nullptr);
+  EXPECT_EQ(s->CurrentKeywordToken(), nullptr);
 
   PARSE_QUERY(c, u"SELECT a FROM t WHERE CURRENT OF cur");
   ASSERT_NE(c->WhereCondition, nullptr);
-  EXPECT_EQ(Text(c->CurrentKeywordToken), "CURRENT");
-  EXPECT_EQ(Text(c->OfKeywordToken), "OF");
+  EXPECT_EQ(Text(c->CurrentKeywordToken()), "CURRENT");
+  EXPECT_EQ(Text(c->OfKeywordToken()), "OF");
   // The cursor name is no column.
   TSourceToken* cursor = cScript.Token(u"cur");
   EXPECT_EQ(cursor->Links().Location, 0);
@@ -680,7 +680,7 @@ SELECT COUNT(*) FROM (SELECT deptno FROM emp UNION SELECT deptno FROM dept) u;
       EXPECT_TRUE(q->RightStmt->Parsed) << "statement " << i;
     }
   }
-  EXPECT_EQ(Utf8(s.Select(1)->OracleHint), "/*+ INDEX(e emp_pk) */");
+  EXPECT_EQ(Utf8(s.Select(1)->OracleHint()), "/*+ INDEX(e emp_pk) */");
   EXPECT_NE(s.Select(9)->WithClause, nullptr);
   EXPECT_NE(s.Select(10)->Clauses().ConnectByCondition, nullptr);
   EXPECT_NE(s.Select(12)->GroupBy, nullptr);

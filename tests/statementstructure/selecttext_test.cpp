@@ -81,7 +81,7 @@ TEST_F(SelectTextTest, PlainQueryClausesOnePerLine) {
     const char16_t* expected;
   } cases[] = {
       {"select list and FROM only", [](TSelectSqlStatement*) {}, u"Select a\r\nFrom t"},
-      {"WHERE", [](auto* s) { s->WhereClauseText = u"x = 1"; },
+      {"WHERE", [](auto* s) { s->WhereClauseText() = u"x = 1"; },
        u"Select a\r\nFrom t\r\nWhere x = 1"},
       {"GROUP BY before HAVING",
        [](auto* s) {
@@ -128,8 +128,9 @@ TEST_F(SelectTextTest, PlainQueryClausesOnePerLine) {
        u"limit 10\r\nfor update\r\nwith read only"},
       {"one blank drops a clause",
        [](auto* s) {
+         s->WhereClauseText() = u" ";
          for (TLzSparseText* t :
-              {&s->WhereClauseText, &s->MutableTexts().IntoText, &s->MutableTexts().TopText,
+              {&s->MutableTexts().IntoText, &s->MutableTexts().TopText,
                &s->MutableTexts().GroupByText, &s->MutableTexts().HavingText,
                &s->MutableTexts().OrderByText, &s->MutableTexts().StartWithText,
                &s->MutableTexts().ConnectByText, &s->MutableTexts().LimitText,
@@ -178,7 +179,7 @@ TEST_F(SelectTextTest, SetOperationsKeywordOnALineOfItsOwn) {
   s->ParenCount = 1;
   s->InnerParenCount = 1;
   s->MutableTexts().OrderByText = u"1";
-  s->RightStmt->WhereClauseText = u" ";
+  s->RightStmt->WhereClauseText() = u" ";
   EXPECT_EQ(s->GetText(), u"((Select a\r\nFrom t\r\nunion all\r\nSelect b\r\nFrom t)\r\nOrder by 1)");
 }
 
@@ -197,7 +198,7 @@ TEST_F(SelectTextTest, OracleHintBeforeTheSelectList) {
   };
   for (const auto& c : cases) {
     TSelectSqlStatement* s = Query(u"a", u"t", c.vendor);
-    s->OracleHint = c.hint;
+    s->OracleHint() = c.hint;
     EXPECT_EQ(s->GetText(), c.expected) << U8(c.hint);
   }
 }

@@ -529,11 +529,11 @@ TEST_F(StatementTest, WhereClauseText) {
   EXPECT_TRUE(s.HasWhereCondition());
   EXPECT_EQ(s.GetWhereClauseText(), u"c1");
   MiniScript script(u"current of");
-  s.CurrentKeywordToken = script[0];
-  s.OfKeywordToken = script[2];
+  s.SetCurrentKeywordToken(script[0]);
+  s.SetOfKeywordToken(script[2]);
   EXPECT_EQ(s.GetWhereClauseText(), u"current of c1");
   EXPECT_EQ(s.GetWhereClausePrettyText(), u"current of c1");
-  s.WhereClauseText = u"x = 1";  // an override wins
+  s.WhereClauseText() = u"x = 1";  // an override wins
   EXPECT_EQ(s.GetWhereClauseText(), u"x = 1");
 }
 
@@ -633,7 +633,7 @@ TEST_F(StatementTest, TransactionStatements) {
     ASSERT_NE(s, nullptr);
     Over(script, first, script.Count() - 1, s.get());
     s->RebuildText();
-    EXPECT_EQ(s->RebuiltText, c.text);
+    EXPECT_EQ(s->RebuiltText(), c.text);
     EXPECT_EQ(s->GetPrettyText(), c.pretty);
   }
   EXPECT_EQ(TCommitSqlStatement(DbVOracle).NodeKind, nkCommitStatement);

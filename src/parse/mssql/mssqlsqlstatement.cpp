@@ -75,7 +75,7 @@ void TMssqlStatement::RebuildText() {
     TCustomSqlStatement::RebuildText();
     return;
   }
-  RebuiltText = PartsText(false);
+  RebuiltText() = PartsText(false);
 }
 
 void TMssqlStatement::Iterate(TLzVisitorAbs* Visitor) {

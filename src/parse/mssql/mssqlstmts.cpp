@@ -120,7 +120,7 @@ void TMssqlErrorStmt::RebuildText() {
     TCustomSqlStatement::RebuildText();
     return;
   }
-  RebuiltText = OwnRoot() != nullptr ? SourceText() : WideString();
+  RebuiltText() = OwnRoot() != nullptr ? SourceText() : WideString();
 }
 
 void TMssqlErrorStmt::Iterate(TLzVisitorAbs* Visitor) {
@@ -475,7 +475,7 @@ void TMssqlExecute::RebuildText() {
     TCustomSqlStatement::RebuildText();
     return;
   }
-  RebuiltText = ComposeText(false);
+  RebuiltText() = ComposeText(false);
 }
 
 void TMssqlExecute::Iterate(TLzVisitorAbs* Visitor) {

@@ -135,7 +135,7 @@ void ComposeMaterializedView(TLzEmitter& E, _TOracleCreateMaterializedViewStmt* 
   }
   Query->RebuildText();
   // The query's later lines under its first character.
-  E.Blank().Indented(Query->RebuiltText.str(), 0);
+  E.Blank().Indented(Query->RebuiltText().str(), 0);
 }
 
 // ---- CREATE MATERIALIZED VIEW LOG ------------------------------------------------------------
@@ -167,8 +167,8 @@ WideString TextOver(Root* R, bool Pretty, F Compose, A... Args) {
 // The rebuilt text keeps the statement's terminator, as every rebuilt
 // statement does; a statement without its own node writes nothing.
 void KeepTerminator(TCustomSqlStatement* S) {
-  if (!S->RebuiltText.empty() && S->DelimiterToken != nullptr)
-    S->RebuiltText += S->DelimiterToken->GetTokenText().View();
+  if (!S->RebuiltText().empty() && S->DelimiterToken != nullptr)
+    S->RebuiltText() += S->DelimiterToken->GetTokenText().View();
 }
 
 }  // namespace
@@ -283,8 +283,8 @@ void TOracleCommentOnSqlStmt::RebuildText() {
     TCustomSqlStatement::RebuildText();
     return;
   }
-  RebuiltText = TextOver(RootAs<_TOracleCommentOnSqlStmt>(ParseTreeRoot, nkOracleCommentOnStmt),
-                         false, ComposeComment);
+  RebuiltText() = TextOver(RootAs<_TOracleCommentOnSqlStmt>(ParseTreeRoot, nkOracleCommentOnStmt),
+                           false, ComposeComment);
   KeepTerminator(this);
 }
 
@@ -333,10 +333,10 @@ void TOracleCreateSequenceStmt::RebuildText() {
     return;
   }
   try {
-    RebuiltText.clear();
-    RebuiltText = TextOver(
-        RootAs<_TOracleCreateSequenceStmt>(ParseTreeRoot, nkOracleCreateSequenceStmt), false,
-        ComposeSequence);
+    RebuiltText().clear();
+    RebuiltText() =
+        TextOver(RootAs<_TOracleCreateSequenceStmt>(ParseTreeRoot, nkOracleCreateSequenceStmt),
+                 false, ComposeSequence);
     KeepTerminator(this);
   } catch (const std::exception&) {
     Rethrow(this, " astext");
@@ -402,8 +402,9 @@ void TOracleCreateSynonymStmt::RebuildText() {
     TCustomSqlStatement::RebuildText();
     return;
   }
-  RebuiltText = TextOver(RootAs<_TOracleCreateSynonymStmt>(ParseTreeRoot, nkOracleCreateSynonymStmt),
-                         false, ComposeSynonym);
+  RebuiltText() =
+      TextOver(RootAs<_TOracleCreateSynonymStmt>(ParseTreeRoot, nkOracleCreateSynonymStmt), false,
+               ComposeSynonym);
   KeepTerminator(this);
 }
 
@@ -448,7 +449,7 @@ void TOracleCreateMaterializedViewStmt::RebuildText() {
     TCustomSqlStatement::RebuildText();
     return;
   }
-  RebuiltText = TextOver(MvRoot(ParseTreeRoot), false, ComposeMaterializedView, SubQuery);
+  RebuiltText() = TextOver(MvRoot(ParseTreeRoot), false, ComposeMaterializedView, SubQuery);
   KeepTerminator(this);
 }
 
@@ -512,7 +513,7 @@ void TOracleCreateMaterializedViewLogStmt::RebuildText() {
     TCustomSqlStatement::RebuildText();
     return;
   }
-  RebuiltText = GetPrettyText();
+  RebuiltText() = GetPrettyText();
   KeepTerminator(this);
 }
 

@@ -148,12 +148,12 @@ void TPlsqlStatement::RebuildText() {
   if (!IsPlsqlUnitType()) {
     TCustomSqlStatement::RebuildText();
   } else if (ParseTreeRoot != nullptr) {
-    RebuiltText = ParseTreeRoot->GetAsText();
+    RebuiltText() = ParseTreeRoot->GetAsText();
   } else {
     // A unit the parser could not read gives back its input, as a statement
     // does; the ";" after its END is the unit's own, not a delimiter.
     const bool readToEnd = std::exchange(TokensReadToEnd, true);
-    RebuiltText = GetRawText();
+    RebuiltText() = GetRawText();
     TokensReadToEnd = readToEnd;
   }
 }

@@ -41,7 +41,7 @@ std::string Rebuilt(TCustomSqlStatement& S, TLz_Node* Root) {
   S.ParseTreeRoot = Root;
   EXPECT_EQ(S.Analyze(nullptr), 0);
   S.RebuildText();
-  return U8(S.RebuiltText);
+  return U8(S.RebuiltText());
 }
 
 // A node with the given keyword tokens.
@@ -162,7 +162,7 @@ TEST(MssqlDeclStatements, RootOfAnotherKindGivesMinusOneAndNoText) {
     EXPECT_EQ(s->Analyze(nullptr), -1);
     EXPECT_TRUE(s->Parsed);
     s->RebuildText();
-    EXPECT_EQ(U8(s->RebuiltText), "");
+    EXPECT_EQ(U8(s->RebuiltText()), "");
     s->InitPrettyPrinter();
     EXPECT_EQ(U8(s->GetPrettyText()), "");
     const std::u16string walk = test::WalkLog(s.get());
@@ -492,7 +492,7 @@ TEST_F(MssqlDeclare, TableVariable) {
   EXPECT_EQ(var->ColumnFields->Count(), 2);
   EXPECT_EQ(var->TableConstraints->Count(), 1);
   s.RebuildText();
-  EXPECT_EQ(U8(s.RebuiltText), text);
+  EXPECT_EQ(U8(s.RebuiltText()), text);
 }
 
 // The columns a computed column reads are columns of the variable.
@@ -551,7 +551,7 @@ TEST_F(MssqlDeclare, SortingPrintsASortedCopy) {
   EXPECT_EQ(Printed(s, node), "DECLARE  @a int = 1,\r\n         @b int = 2");
   // The statement keeps the source order.
   s.RebuildText();
-  EXPECT_EQ(U8(s.RebuiltText), "DECLARE\r\n  @b int = 2,@a int = 1");
+  EXPECT_EQ(U8(s.RebuiltText()), "DECLARE\r\n  @b int = 2,@a int = 1");
   EXPECT_EQ(U8(test::WalkTokens(&s)), "DECLARE @b int = 2 , @a int = 1");
   EXPECT_EQ(node->Variables->GetItem(0)->ClassName(), _TMssql_declare_var::StaticClassName());
   EXPECT_EQ(static_cast<_TMssql_declare_var*>(node->Variables->GetItem(0))->VarName,

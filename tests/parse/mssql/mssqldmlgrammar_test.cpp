@@ -192,7 +192,7 @@ TEST_F(MssqlDmlStatementTest, OutputListsLinkTheirColumns) {
       c, u"DELETE FROM t OUTPUT deleted.id INTO @log (id) OUTPUT deleted.name WHERE t.k = 1");
   auto* d = dynamic_cast<TDeleteSqlStatement*>(s);
   ASSERT_NE(d, nullptr);
-  auto* o = dynamic_cast<TMssqlOutputClause*>(d->OutputClause);
+  auto* o = dynamic_cast<TMssqlOutputClause*>(d->OutputClause());
   ASSERT_NE(o, nullptr);
   auto lastOf = [](TLz_List* list) {
     auto* item = dynamic_cast<_TMssqlOutputClauseSelectItem*>(AsNode(list->GetItem(0)));

@@ -79,7 +79,7 @@ TEST(MssqlErrorStmt, TakesTheSkippedRunAndWritesItsSource) {
       EXPECT_EQ(s.SourceTokens->GetToken(i)->TokenStatus, kTokenRecoveredIntoStatement);
     }
     s.RebuildText();
-    EXPECT_EQ(U8(s.RebuiltText), c.text);
+    EXPECT_EQ(U8(s.RebuiltText()), c.text);
     s.InitPrettyPrinter();
     EXPECT_EQ(U8(s.GetPrettyText()), c.text);
   }
@@ -105,7 +105,7 @@ TEST(MssqlErrorStmt, TakenTokensAreNotTakenAgain) {
   EXPECT_EQ(again->ErrorToken, nullptr);
   EXPECT_EQ(second.SourceTokens->Count(), 0);
   second.RebuildText();
-  EXPECT_EQ(U8(second.RebuiltText), "");
+  EXPECT_EQ(U8(second.RebuiltText()), "");
 }
 
 // ---- statements kept as their words --------------------------------------------------------
@@ -139,7 +139,7 @@ TEST(MssqlDummyStmt, TypesByKindAndWritesItsWords) {
     ASSERT_EQ(s.Analyze(nullptr), 0);
     EXPECT_EQ(s.SqlStatementType, c.type);
     s.RebuildText();
-    EXPECT_EQ(U8(s.RebuiltText), c.text);
+    EXPECT_EQ(U8(s.RebuiltText()), c.text);
     s.InitPrettyPrinter();
     EXPECT_EQ(U8(s.GetPrettyText()), c.text);
   }
@@ -187,7 +187,7 @@ TEST(MssqlDummyStmt, KeepsItsSqlText) {
     EXPECT_EQ(U8(s.SqlText), "create table a of b");
     EXPECT_EQ(s.SqlStatementType, sstMssqlDummyStmt);
     s.RebuildText();
-    EXPECT_EQ(U8(s.RebuiltText), "");
+    EXPECT_EQ(U8(s.RebuiltText()), "");
     s.InitPrettyPrinter();
     EXPECT_EQ(U8(s.GetPrettyText()), "");
   }
@@ -266,7 +266,7 @@ TEST_F(MssqlBareCall, WritesItsSource) {
   Read(u"-- who is on\nsp_who  'sa' -- me\n");
   ASSERT_EQ(statement->Analyze(nullptr), 0);
   statement->RebuildText();
-  EXPECT_EQ(U8(statement->RebuiltText), "-- who is on\r\nsp_who  'sa' -- me\n");
+  EXPECT_EQ(U8(statement->RebuiltText()), "-- who is on\r\nsp_who  'sa' -- me\n");
   statement->InitPrettyPrinter();
   EXPECT_EQ(U8(statement->GetPrettyText()), "-- who is on\r\nsp_who  'sa' -- me\n");
   EXPECT_EQ(test::WalkLog(statement.get()), u"<TMssqlExecute sp_who 'sa' >");
@@ -316,7 +316,7 @@ TEST_F(MssqlExec, ProcedureFormTextAndWalk) {
   EXPECT_TRUE(s.HasExecKeyword);
   EXPECT_EQ(s.ProcedureName, name);
   EXPECT_EQ(tree.T(u"p")->DbObjType, dotFunction);
-  EXPECT_EQ(U8(s.RebuiltText),
+  EXPECT_EQ(U8(s.RebuiltText()),
             "EXEC @s = p\r\n  @a = 1 ,\r\n  @b = 2 as user = 'u' at srv with recompile");
   EXPECT_EQ(test::WalkTokens(&s),
             u"EXEC @s = p @a = 1 , @b = 2 as user = 'u' at srv with recompile");
@@ -352,7 +352,7 @@ TEST_F(MssqlExec, StringFormTextAndWalk) {
   TMssqlExecute& s = Analyzed(node);
   EXPECT_EQ(s.ExecKind, kExecString);
   EXPECT_EQ(s.ExecutedStringToken(), nullptr);
-  EXPECT_EQ(U8(s.RebuiltText), "EXEC( 'abc' + @b)");
+  EXPECT_EQ(U8(s.RebuiltText()), "EXEC( 'abc' + @b)");
   EXPECT_EQ(test::WalkTokens(&s), u"EXEC ( 'abc' + @b )");
 }
 
@@ -399,7 +399,7 @@ TEST_F(MssqlExec, ForeignRootAnswersMinusOneAndNoText) {
   statement.ParseTreeRoot = node;
   EXPECT_EQ(statement.Analyze(nullptr), -1);
   statement.RebuildText();
-  EXPECT_EQ(U8(statement.RebuiltText), "");
+  EXPECT_EQ(U8(statement.RebuiltText()), "");
   statement.InitPrettyPrinter();
   EXPECT_EQ(U8(statement.GetPrettyText()), "");
   EXPECT_EQ(test::WalkLog(&statement), u"<TMssqlExecute >");
@@ -408,7 +408,7 @@ TEST_F(MssqlExec, ForeignRootAnswersMinusOneAndNoText) {
   error.ParseTreeRoot = node;
   EXPECT_EQ(error.Analyze(nullptr), -1);
   error.RebuildText();
-  EXPECT_EQ(U8(error.RebuiltText), "");
+  EXPECT_EQ(U8(error.RebuiltText()), "");
   EXPECT_EQ(test::WalkLog(&error), u"<TMssqlErrorStmt >");
 }
 

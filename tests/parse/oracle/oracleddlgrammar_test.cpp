@@ -467,7 +467,7 @@ TEST_F(OracleDdlGrammarTest, StatementClassesReadTheTrees) {
     EXPECT_EQ(std::string(statement->ClassName()), c.statementClass);
     EXPECT_TRUE(statement->Parsed);
     statement->RebuildText();
-    std::string text = U8(statement->RebuiltText);
+    std::string text = U8(statement->RebuiltText());
     std::erase(text, '\r');
     EXPECT_EQ(text, c.rebuilt);
   }

@@ -82,7 +82,7 @@ TEST_F(OracleDdlStatementTest, CommentOnKeepsKindNameAndText) {
       EXPECT_EQ(U8(s->ObjectName->GetAsText()), c.objectName);
     }
     s->RebuildText();
-    EXPECT_EQ(U8(s->RebuiltText.str()), U8(c.sql));
+    EXPECT_EQ(U8(s->RebuiltText().str()), U8(c.sql));
     // The walk meets every token, the dots of a name too.
     std::string walk = U8(c.sql);
     for (size_t at = walk.find('.'); at != std::string::npos; at = walk.find('.', at + 3))
@@ -108,7 +108,7 @@ TEST_F(OracleDdlStatementTest, SequenceWritesOneOptionALine) {
   ASSERT_EQ(bare.Analyze(nullptr), 0);
   EXPECT_EQ(root->SequenceName->GetLastToken()->DbObjType, dotSequence);
   bare.RebuildText();
-  EXPECT_EQ(U8(bare.RebuiltText.str()), "create sequence s");
+  EXPECT_EQ(U8(bare.RebuiltText().str()), "create sequence s");
 
   root->Options = tree.List();
   root->Options->Add(SeqOption(u"start", u"with", u"1"));
@@ -120,7 +120,7 @@ TEST_F(OracleDdlStatementTest, SequenceWritesOneOptionALine) {
   EXPECT_EQ(s.SequenceOptions, root->Options);
   s.RebuildText();
   const std::string indent(static_cast<size_t>(FmtOpt()->IndentSize()), ' ');
-  EXPECT_EQ(U8(s.RebuiltText.str()), "create sequence s\r\n" + indent + " start with 1\r\n" + indent +
+  EXPECT_EQ(U8(s.RebuiltText().str()), "create sequence s\r\n" + indent + " start with 1\r\n" + indent +
                                          " increment by 2\r\n" + indent + " nocache");
   EXPECT_EQ(U8(test::WalkTokens(&s)), "create sequence s start with 1 increment by 2 nocache");
 }
@@ -168,7 +168,7 @@ TEST_F(OracleDdlStatementTest, PublicSynonymOnOneLine) {
   EXPECT_TRUE(s.IsPublic);
   EXPECT_EQ(root->SynonymName->GetLastToken()->DbObjType, dotSynonym);
   s.RebuildText();
-  EXPECT_EQ(U8(s.RebuiltText.str()), "create or replace public synonym s for u.t");
+  EXPECT_EQ(U8(s.RebuiltText().str()), "create or replace public synonym s for u.t");
   EXPECT_EQ(U8(test::WalkTokens(&s)), "create or replace public synonym s for u . t");
 }
 
@@ -187,9 +187,9 @@ TEST_F(OracleDdlStatementTest, MaterializedViewOnPrebuiltTable) {
   ASSERT_NE(s.SubQuery, nullptr);
   s.RebuildText();
   s.SubQuery->RebuildText();
-  const WideString sub = s.SubQuery->RebuiltText.str();
+  const WideString sub = s.SubQuery->RebuiltText().str();
   ASSERT_NE(sub.find(u'\n'), WideString::npos) << "the query should take several lines";
-  EXPECT_EQ(U8(s.RebuiltText.str()),
+  EXPECT_EQ(U8(s.RebuiltText().str()),
             "create materialized view mv\r\non prebuilt table\r\nas " + U8(IndentText(sub, 3)));
   const std::string walk = U8(test::WalkTokens(&s));
   EXPECT_EQ(walk.rfind("create materialized view mv on prebuilt table as select", 0), 0u) << walk;
@@ -210,7 +210,7 @@ TEST_F(OracleDdlStatementTest, MaterializedViewLogParts) {
   s.ParseTreeRoot = root;
   ASSERT_EQ(s.Analyze(nullptr), 0);
   s.RebuildText();
-  EXPECT_EQ(U8(s.RebuiltText.str()),
+  EXPECT_EQ(U8(s.RebuiltText().str()),
             "create materialized view log on t\r\nwith rowid\r\nincluding new values");
   EXPECT_EQ(U8(test::WalkTokens(&s)),
             "create materialized view log on t with rowid including new values");
@@ -231,7 +231,7 @@ TEST_F(OracleDdlStatementTest, ForeignRootGivesMinusOneAndNoText) {
     s->ParseTreeRoot = foreign;
     EXPECT_EQ(s->Analyze(nullptr), -1);
     s->RebuildText();
-    EXPECT_TRUE(s->RebuiltText.empty());
+    EXPECT_TRUE(s->RebuiltText().empty());
     EXPECT_EQ(U8(test::WalkTokens(s.get())), "");
   }
 }
