@@ -114,8 +114,8 @@ TCustomZelkorSqlParser::TCustomZelkorSqlParser(TDbVendor AVendor)
                       TSqlStatementType Type) {
       Component->ExpectStatementNodes(Arena, Tokens, Type);
     };
-    hooks.Learn = [](TCustomZelkorSqlParser* Component, const TLzNodeArena& Arena,
-                     int32_t Tokens, TSqlStatementType Type) {
+    hooks.Learn = [](TCustomZelkorSqlParser* Component, const TLzNodeArena& Arena, int32_t Tokens,
+                     TSqlStatementType Type) {
       Component->LearnStatementNodes(Arena, Tokens, Type);
     };
     return true;
@@ -607,17 +607,25 @@ namespace {
 // token listed before it (nil before the first). Scan is the lexer's
 // GetNextToken. Scanned: the token is the tokenizing loop's
 // (NewScannedTokenAfter), made of Vendor and marked as placed in the lines.
-template <bool Scanned = false, class TScan>
+// CodeSaysBlank: Scan gives a blank type to the tokens of the blank codes
+// and to no other (the Oracle lexer's direct fill), so that the code in hand
+// answers without the type read back.
+template <bool Scanned = false, bool CodeSaysBlank = false, class TScan>
 inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
                             TSourceToken* Last) {
   // The token comes new from the list, as InitToken leaves one; only a token
   // read again after its blanks went to the line break before needs it.
   if constexpr (!Scanned) Token->DbVendor = Vendor;
   while (true) {
-    Token->TokenCode = Scan(Token);
+    const int32_t code = Scan(Token);
+    Token->TokenCode = code;
     // Only blanks and line breaks are normalized or merged: every other
     // token passes one test.
-    if (!IsBlankTokenType(Token->TokenType)) break;
+    if constexpr (CodeSaysBlank) {
+      if (code != kTcWhiteSpace && code != kTcLineBreak) break;
+    } else if (!IsBlankTokenType(Token->TokenType)) {
+      break;
+    }
     if (Token->TokenType == ttLineBreak && Token->TokenText != LineBreak) {
       const WideString normalized = NormalizeLineBreaks(Token->TokenText);
       if (Token->TokenText != normalized) Token->SetTokenText(normalized);
@@ -817,7 +825,7 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
   const auto runListedAsMade = [&](auto&& Scan) {
     return drain(
         [&list, vendor](TSourceToken* Last) { return list.NewScannedTokenAfter(Last, vendor); },
-        [&](TSourceToken* Token) { ReadMergedToken<true>(Scan, vendor, Token, listedLast); },
+        [&](TSourceToken* Token) { ReadMergedToken<true, true>(Scan, vendor, Token, listedLast); },
         [&list, &cursor](TSourceToken* Token) {
           Token->PosInList = ++cursor;
           list.AddMadeLast();
@@ -874,9 +882,8 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
             return oracle.FillToken(Token, tables, check);
           });
         } else {
-          stopped = runListedAsMade([&oracle, &tables](TSourceToken* Token) {
-            return oracle.FillToken(Token, tables);
-          });
+          stopped = runListedAsMade(
+              [&oracle, &tables](TSourceToken* Token) { return oracle.FillToken(Token, tables); });
         }
       } else if constexpr (keepBreaks) {
         stopped = run(TInputBreakScan<TLexerScan>{virtualScan, SqlText});
