@@ -876,11 +876,10 @@ template <bool kPlain>
           }
           if (recordLastShifted) LastTokenIndex = TokenIndex - 1;
           // The hook is offered once until a shift, and only the hook sets
-          // the retried token: with no count there is none to forget.
-          if (trail.HookCount > 0) {
-            --trail.HookCount;
-            trail.RetriedToken = nullptr;
-          }
+          // the retried token. The count is never above one: cleared by two
+          // stores, cheaper than the read and branch of a test at each shift.
+          trail.HookCount = 0;
+          trail.RetriedToken = nullptr;
           ++sp;
           if (sp >= pushLimit) [[unlikely]] {
             if (sp > kMaxStackDepth) return StackOverflow();
