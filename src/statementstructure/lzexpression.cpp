@@ -681,10 +681,7 @@ inline TLzCustomExpression* InnerConditionLink(const TLzCustomExpression* e) {
 
 }  // namespace
 
-TLz_Node* TLzCustomExpression::WrappedOperand() const {
-  // The form first: it is a load, the other a call through the table.
-  return WalksLeafOperand(this) && !HasOwnForm() ? LeftOperand : nullptr;
-}
+const std::array<bool, 256> TLzCustomExpression::kWalksLeftAloneKinds = kWalksLeftAlone;
 
 void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   // The walk of an expression that wraps a leaf, as the frames would make it.

@@ -8,6 +8,7 @@
 // flattening, the XML and the analysis keep their own stacks.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -135,8 +136,15 @@ class TLzCustomExpression : public TLz_Node {
   bool HasOwnFormMark() const { return ClassMark(kOwnFormMark); }
   // The operand this expression's walk hands to VisitWrapper, when that
   // is its whole walk (an operand that is a name, a constant or a
-  // subquery, and no token); nil otherwise.
-  TLz_Node* WrappedOperand() const;
+  // subquery, and no token); nil otherwise. Inline: the print asks it of
+  // nearly every field.
+  TLz_Node* WrappedOperand() const {
+    TLz_Node* left = LeftOperand;
+    return left != nullptr && left->NodeKind != nkExpression && kWalksLeftAloneKinds[OpType] &&
+                   !HasOwnFormMark()
+               ? left
+               : nullptr;
+  }
 
   TLzOpType OpType = Expr_Unknown;
   uint8_t QuantifierKind = qkNone;  // TLzQuantifier; QuantifierToken holds the word
@@ -247,6 +255,8 @@ class TLzCustomExpression : public TLz_Node {
  protected:
   // Set by the classes whose HasOwnForm answers true.
   static constexpr uint16_t kOwnFormMark = kClassMarkA;
+  // The kinds whose walk is the left operand alone, by OpType.
+  static const std::array<bool, 256> kWalksLeftAloneKinds;
 
  private:
   // The rare tokens, and the state below once made: in the node's arena
