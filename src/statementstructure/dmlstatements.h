@@ -74,7 +74,74 @@ enum TLzInsertValueKind : uint8_t {
   ivkName = 7,           // Oracle: a word and a name
 };
 
-class TInsertSqlStatement : public TCustomSqlStatement {
+// The clauses INSERT, UPDATE and DELETE each may have, with their
+// override texts: RETURNING, the isolation clause (DB2: Slot1 WITH, Slot2 the
+// level), INCLUDE, and the SQL Server TOP. A statement holds them in its
+// rare part (TLzRarePart), whose fields TParts adds to these.
+struct TLzDmlClauseParts {
+  TLzSparseText ReturningClauseText;
+  TLzSparseText IsolationClauseText;
+  TLzSparseText IncludeClauseText;
+  TLzReturningClause* ReturningClause = nullptr;
+  TLz_DummyNode* IsolationClause = nullptr;
+  TLz_IncludeColumns* IncludeClause = nullptr;
+  TLzTopClause* TopClause = nullptr;
+};
+
+// The rare part of a DML statement and the accessors of the clauses every
+// kind shares; the kind's own fields are read through FClauseParts.
+template <class TParts>
+class TLzDmlRareClauses {
+ public:
+  using TClauseParts = TParts;
+  using TClauseText = TLzRareText<TParts>;
+  TClauseText ReturningClauseText() { return {FClauseParts, Own(&TParts::ReturningClauseText)}; }
+  TClauseText IsolationClauseText() { return {FClauseParts, Own(&TParts::IsolationClauseText)}; }
+  TClauseText IncludeClauseText() { return {FClauseParts, Own(&TParts::IncludeClauseText)}; }
+  TLzReturningClause* ReturningClause() const {
+    return FClauseParts.Read(Own(&TParts::ReturningClause));
+  }
+  TLz_DummyNode* IsolationClause() const {
+    return FClauseParts.Read(Own(&TParts::IsolationClause));
+  }
+  TLz_IncludeColumns* IncludeClause() const {
+    return FClauseParts.Read(Own(&TParts::IncludeClause));
+  }
+  TLzTopClause* TopClause() const { return FClauseParts.Read(Own(&TParts::TopClause)); }
+  void SetReturningClause(TLzReturningClause* Value) {
+    FClauseParts.Set(Own(&TParts::ReturningClause), Value);
+  }
+  void SetIsolationClause(TLz_DummyNode* Value) {
+    FClauseParts.Set(Own(&TParts::IsolationClause), Value);
+  }
+  void SetIncludeClause(TLz_IncludeColumns* Value) {
+    FClauseParts.Set(Own(&TParts::IncludeClause), Value);
+  }
+  void SetTopClause(TLzTopClause* Value) { FClauseParts.Set(Own(&TParts::TopClause), Value); }
+
+ protected:
+  // A shared field as a field of TParts, which the part's reads deduce.
+  template <class T>
+  static constexpr T TParts::*Own(T TLzDmlClauseParts::*Field) {
+    return Field;
+  }
+
+  TLzRarePart<TParts> FClauseParts;
+};
+
+// The clauses, texts and lists few inserts have beside the shared ones:
+// the override texts a caller may set, and the SQL Server OUTPUT and EXECUTE.
+struct TLzInsertClauseParts : TLzDmlClauseParts {
+  TLzSparseText ColumnListText;
+  TLzSparseText ValuesText;
+  TLzSparseText TargetTableText;
+  TLzSparseText ValueRowsText;
+  TLz_Node* OutputClause = nullptr;
+  TCustomSqlStatement* ExecStatement = nullptr;
+};
+
+class TInsertSqlStatement : public TCustomSqlStatement,
+                            public TLzDmlRareClauses<TLzInsertClauseParts> {
   LZ_CLASS(TInsertSqlStatement)
  public:
   explicit TInsertSqlStatement(TDbVendor Vendor);
@@ -106,58 +173,17 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   WideString GetIsolationClauseText();
   WideString GetReturningClauseText();
 
-  // The clauses, texts and lists few inserts have, made together on first
-  // write (TLzRarePart): the override texts a caller may set, RETURNING,
-  // the isolation clause (Slot1 WITH, Slot2 the level), INCLUDE, and the
-  // SQL Server OUTPUT, TOP and EXECUTE.
-  struct TClauseParts {
-    TLzSparseText ReturningClauseText;
-    TLzSparseText ColumnListText;
-    TLzSparseText ValuesText;
-    TLzSparseText TargetTableText;
-    TLzSparseText ValueRowsText;
-    TLzSparseText IncludeClauseText;
-    TLzSparseText IsolationClauseText;
-    TLzReturningClause* ReturningClause = nullptr;
-    TLz_DummyNode* IsolationClause = nullptr;
-    TLz_IncludeColumns* IncludeClause = nullptr;
-    TLz_Node* OutputClause = nullptr;
-    TLzTopClause* TopClause = nullptr;
-    TCustomSqlStatement* ExecStatement = nullptr;
-  };
-  using TClauseText = TLzRareText<TClauseParts>;
-  TClauseText ReturningClauseText() { return {FClauseParts, &TClauseParts::ReturningClauseText}; }
+  // The override texts few inserts have, and the SQL Server OUTPUT and
+  // EXECUTE, in the rare part with the clauses every DML kind shares.
   TClauseText ColumnListText() { return {FClauseParts, &TClauseParts::ColumnListText}; }
   TClauseText ValuesText() { return {FClauseParts, &TClauseParts::ValuesText}; }
   TClauseText TargetTableText() { return {FClauseParts, &TClauseParts::TargetTableText}; }
   TClauseText ValueRowsText() { return {FClauseParts, &TClauseParts::ValueRowsText}; }
-  TClauseText IncludeClauseText() { return {FClauseParts, &TClauseParts::IncludeClauseText}; }
-  TClauseText IsolationClauseText() { return {FClauseParts, &TClauseParts::IsolationClauseText}; }
-  TLzReturningClause* ReturningClause() const {
-    return FClauseParts.Read(&TClauseParts::ReturningClause);
-  }
-  TLz_DummyNode* IsolationClause() const {
-    return FClauseParts.Read(&TClauseParts::IsolationClause);
-  }
-  TLz_IncludeColumns* IncludeClause() const {
-    return FClauseParts.Read(&TClauseParts::IncludeClause);
-  }
   TLz_Node* OutputClause() const { return FClauseParts.Read(&TClauseParts::OutputClause); }
-  TLzTopClause* TopClause() const { return FClauseParts.Read(&TClauseParts::TopClause); }
   TCustomSqlStatement* ExecStatement() const {
     return FClauseParts.Read(&TClauseParts::ExecStatement);
   }
-  void SetReturningClause(TLzReturningClause* Value) {
-    FClauseParts.Set(&TClauseParts::ReturningClause, Value);
-  }
-  void SetIsolationClause(TLz_DummyNode* Value) {
-    FClauseParts.Set(&TClauseParts::IsolationClause, Value);
-  }
-  void SetIncludeClause(TLz_IncludeColumns* Value) {
-    FClauseParts.Set(&TClauseParts::IncludeClause, Value);
-  }
   void SetOutputClause(TLz_Node* Value) { FClauseParts.Set(&TClauseParts::OutputClause, Value); }
-  void SetTopClause(TLzTopClause* Value) { FClauseParts.Set(&TClauseParts::TopClause, Value); }
   void SetExecStatement(TCustomSqlStatement* Value) {
     FClauseParts.Set(&TClauseParts::ExecStatement, Value);
   }
@@ -178,16 +204,35 @@ class TInsertSqlStatement : public TCustomSqlStatement {
 
  private:
   TLzFieldList* FSetFields = nullptr;
-  TLzRarePart<TClauseParts> FClauseParts;
 };
 
 // ---- UPDATE and DELETE ---------------------------------------------------------------------
+
+// The clauses and texts few updates and deletes have beside the shared
+// ones: the override texts a caller may set (UPDATE's and DELETE's own among
+// them), ORDER BY (owned as a child statement), LIMIT and OPTION.
+struct TLzUpdateDeleteClauseParts : TLzDmlClauseParts {
+  TLzSparseText FromJoinsText;
+  TLzSparseText OrderByText;
+  TLzSparseText LimitText;
+  TLzSparseText OptionClauseText;
+  TLzSparseText TargetText;           // UPDATE
+  TLzSparseText SetClauseText;        // UPDATE
+  TLzSparseText TargetTableText;      // DELETE
+  TLzSparseText TargetTablesText;     // DELETE
+  TLzSparseText MySQLJoinTablesText;  // DELETE
+  TLzSparseText FromJoinsPrettyText;  // DELETE
+  TLzSparseText FieldsText;           // DELETE
+  TLzOrderByList* OrderByList = nullptr;
+  TLz_SelectLimitClause* LimitClause = nullptr;
+  TLz_MssqlOptionClause* OptionClause = nullptr;
+};
 
 // What UPDATE and DELETE share: their FROM list and target list, the clauses
 // after the WHERE condition (isolation, RETURNING, ORDER BY, LIMIT, OPTION),
 // INCLUDE, and the SQL Server OUTPUT and TOP; each clause with its override
 // text and its getter.
-class TLzUpdateDeleteClauses {
+class TLzUpdateDeleteClauses : public TLzDmlRareClauses<TLzUpdateDeleteClauseParts> {
  public:
   TLzUpdateDeleteClauses();
   ~TLzUpdateDeleteClauses();
@@ -203,81 +248,29 @@ class TLzUpdateDeleteClauses {
   WideString GetReturningClauseText();
   WideString GetIsolationClauseText();
 
-  // The clauses and texts few updates and deletes have, made together on
-  // first write (TLzRarePart): the override texts a caller may set (UPDATE's
-  // and DELETE's own among them), RETURNING, ORDER BY (owned as a child
-  // statement), LIMIT, the isolation clause (DB2: Slot1 WITH, Slot2 the
-  // level), INCLUDE, OPTION, and the SQL Server TOP.
-  struct TClauseParts {
-    TLzSparseText FromJoinsText;
-    TLzSparseText ReturningClauseText;
-    TLzSparseText OrderByText;
-    TLzSparseText LimitText;
-    TLzSparseText IsolationClauseText;
-    TLzSparseText IncludeClauseText;
-    TLzSparseText OptionClauseText;
-    TLzSparseText TargetText;           // UPDATE
-    TLzSparseText SetClauseText;        // UPDATE
-    TLzSparseText TargetTableText;      // DELETE
-    TLzSparseText TargetTablesText;     // DELETE
-    TLzSparseText MySQLJoinTablesText;  // DELETE
-    TLzSparseText FromJoinsPrettyText;  // DELETE
-    TLzSparseText FieldsText;           // DELETE
-    TLzReturningClause* ReturningClause = nullptr;
-    TLzOrderByList* OrderByList = nullptr;
-    TLz_SelectLimitClause* LimitClause = nullptr;
-    TLz_DummyNode* IsolationClause = nullptr;
-    TLz_IncludeColumns* IncludeClause = nullptr;
-    TLz_MssqlOptionClause* OptionClause = nullptr;
-    TLzTopClause* TopClause = nullptr;
-  };
-  using TClauseText = TLzRareText<TClauseParts>;
   TClauseText FromJoinsText() { return {FClauseParts, &TClauseParts::FromJoinsText}; }
-  TClauseText ReturningClauseText() { return {FClauseParts, &TClauseParts::ReturningClauseText}; }
   TClauseText OrderByText() { return {FClauseParts, &TClauseParts::OrderByText}; }
   TClauseText LimitText() { return {FClauseParts, &TClauseParts::LimitText}; }
-  TClauseText IsolationClauseText() { return {FClauseParts, &TClauseParts::IsolationClauseText}; }
-  TClauseText IncludeClauseText() { return {FClauseParts, &TClauseParts::IncludeClauseText}; }
   TClauseText OptionClauseText() { return {FClauseParts, &TClauseParts::OptionClauseText}; }
-  TLzReturningClause* ReturningClause() const {
-    return FClauseParts.Read(&TClauseParts::ReturningClause);
-  }
   TLzOrderByList* OrderByList() const { return FClauseParts.Read(&TClauseParts::OrderByList); }
   TLz_SelectLimitClause* LimitClause() const {
     return FClauseParts.Read(&TClauseParts::LimitClause);
-  }
-  TLz_DummyNode* IsolationClause() const {
-    return FClauseParts.Read(&TClauseParts::IsolationClause);
-  }
-  TLz_IncludeColumns* IncludeClause() const {
-    return FClauseParts.Read(&TClauseParts::IncludeClause);
   }
   TLz_MssqlOptionClause* OptionClause() const {
     return FClauseParts.Read(&TClauseParts::OptionClause);
   }
   // In place: SQL Server statements nested in a batch often have one.
   TLz_Node* OutputClause() const { return FOutputClause; }
-  TLzTopClause* TopClause() const { return FClauseParts.Read(&TClauseParts::TopClause); }
-  void SetReturningClause(TLzReturningClause* Value) {
-    FClauseParts.Set(&TClauseParts::ReturningClause, Value);
-  }
   void SetOrderByList(TLzOrderByList* Value) {
     FClauseParts.Set(&TClauseParts::OrderByList, Value);
   }
   void SetLimitClause(TLz_SelectLimitClause* Value) {
     FClauseParts.Set(&TClauseParts::LimitClause, Value);
   }
-  void SetIsolationClause(TLz_DummyNode* Value) {
-    FClauseParts.Set(&TClauseParts::IsolationClause, Value);
-  }
-  void SetIncludeClause(TLz_IncludeColumns* Value) {
-    FClauseParts.Set(&TClauseParts::IncludeClause, Value);
-  }
   void SetOptionClause(TLz_MssqlOptionClause* Value) {
     FClauseParts.Set(&TClauseParts::OptionClause, Value);
   }
   void SetOutputClause(TLz_Node* Value) { FOutputClause = Value; }
-  void SetTopClause(TLzTopClause* Value) { FClauseParts.Set(&TClauseParts::TopClause, Value); }
 
   // The second FROM list (UPDATE ... FROM, DELETE ... FROM), or for a MySQL
   // DELETE the tables after FROM or USING; does not own its joins.
@@ -289,7 +282,6 @@ class TLzUpdateDeleteClauses {
 
  protected:
   TLz_Node* FOutputClause = nullptr;
-  TLzRarePart<TClauseParts> FClauseParts;
 };
 
 // ---- UPDATE ------------------------------------------------------------------------------
