@@ -331,6 +331,17 @@ void WalkTrailingClauses(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
   WalkItem(C->OptionClause(), Visitor);
 }
 
+void LayoutTrailingClauses(TLzUpdateDeleteClauses* C, TLz_Node* Statement, TLz_DummyNode* Isolation,
+                           TLz_Node* OrderByClause) {
+  LayoutChild(C->ReturningClause(), Statement, false, 0, nullptr);
+  LayoutChild(Isolation, Statement, false, 0, nullptr);
+  if (C->OrderByList() != nullptr)
+    LayoutChild(C->OrderByList(), Statement, false, 0, KeywordAt(OrderByClause, 0));
+  if (C->LimitClause() != nullptr)
+    LayoutChild(C->LimitClause(), Statement, false, 0, C->LimitClause()->LimitToken);
+  LayoutChild(C->OptionClause(), Statement, false, 0, nullptr);
+}
+
 WideString TrailingClausesXml(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
                               TLz_SelectLimitClause* Limit) {
   WideString xml = IsolationXml(Isolation);

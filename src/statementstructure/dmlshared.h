@@ -105,6 +105,10 @@ void ReadTrailingClauses(TCustomSqlStatement* S, TLzUpdateDeleteClauses* C, Raw*
 void WalkTrailingClauses(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
                          TLz_Node* OrderByClause, TLz_SelectLimitClause* Limit,
                          TLzVisitorAbs* Visitor);
+// Their layout under the statement: RETURNING, the isolation clause,
+// ORDER BY with the first word of OrderByClause, LIMIT, OPTION.
+void LayoutTrailingClauses(TLzUpdateDeleteClauses* C, TLz_Node* Statement, TLz_DummyNode* Isolation,
+                           TLz_Node* OrderByClause);
 // Their XML: isolation, RETURNING, ORDER BY, LIMIT.
 WideString TrailingClausesXml(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
                               TLz_SelectLimitClause* Limit);

@@ -378,13 +378,7 @@ void TUpdateSqlStatement::LayoutChildren() {
     LayoutChild(WhereCondition, this, false, 0, KeywordAt(raw->WhereClause, 0));
     if (opt.AndOrUnderWhere != 0 && opt.WhereClauseInNewLine == 0) OutdentAndOr(WhereCondition, 4);
   }
-  LayoutChild(ReturningClause(), this, false, 0, nullptr);
-  LayoutChild(IsolationClause(), this, false, 0, nullptr);
-  if (OrderByList() != nullptr)
-    LayoutChild(OrderByList(), this, false, 0, KeywordAt(raw->OrderByClause, 0));
-  if (LimitClause() != nullptr)
-    LayoutChild(LimitClause(), this, false, 0, LimitClause()->LimitToken);
-  LayoutChild(OptionClause(), this, false, 0, nullptr);
+  LayoutTrailingClauses(this, this, IsolationClause(), raw->OrderByClause);
 }
 
 }  // namespace lz
