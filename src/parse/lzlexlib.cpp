@@ -523,11 +523,15 @@ LZ_LEXER_HOT bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
 WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceToken* Token) {
   using D = TDirectScanRules;
   assert(SharesInputForLoop());
-  // The lines wholly before the scan go, as BeginToken lets them go.
-  while (FLineStarts.size() - FLineHead > 1 && FLineStarts[FLineHead + 1] <= CharPos + 1) {
-    ++FLineHead;
-    ++FFirstKeptLine;
-  }
+  // The lines wholly before the scan go, as BeginToken lets them go: the
+  // next line taken from the table lets all of them go at once, and a run
+  // that ends otherwise lets them go at its end.
+  const auto dropPassedLines = [this]() {
+    while (FLineStarts.size() - FLineHead > 1 && FLineStarts[FLineHead + 1] <= CharPos + 1) {
+      ++FLineHead;
+      ++FFirstKeptLine;
+    }
+  };
   const WideChar* const start = FSharedText + (CharPos + 1);
   size_t length = 0;
   // The run nearly always ends where a line just read starts, which is then
@@ -544,7 +548,7 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
     // The text's offsets count its mark.
     const size_t at = static_cast<size_t>(CharPos) + 2;
     if (FLineTable == nullptr || next == 0 || next >= FLineTableCount ||
-        FLineTable[next - 1] != at || FLineHead >= kDroppedLinesKept) {
+        FLineTable[next - 1] != at) {
       return false;
     }
     const size_t end = FLineTable[next];
@@ -554,6 +558,10 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
     FLineTableNext = next + 1;
     FInput->Seek(static_cast<int64_t>(end * 2));
     FUncopied = end - at;
+    // The lines before this one all lie before what is left to scan.
+    FFirstKeptLine += static_cast<int32_t>(FLineStarts.size() - FLineHead);
+    FLineStarts.clear();
+    FLineHead = 0;
     FLineStarts.push_back(CharPos + 1);
     FReadEnd = static_cast<int32_t>(end) - 1;
     const WideChar last = FSharedText[FReadEnd - 1];
@@ -569,7 +577,11 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
     while (k < rest && (R.Chars[CharClass(start[length + k])] & D::kBreak) != 0) ++k;
     if (k != 0) PassScanned(k, start[length + k - 1]);
     length += k;
-    if (k < rest || !(tableLine() || RefillLine())) break;
+    if (k < rest) break;
+    if (!tableLine()) {
+      if (!RefillLine()) break;
+      dropPassedLines();
+    }
     if ((R.Chars[CharClass(start[length])] & D::kBreak) == 0) {
       atLineStart = true;
       break;
@@ -587,6 +599,7 @@ WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceT
     TokenStartLine = FFirstKeptLine + static_cast<int32_t>(FLineStarts.size() - FLineHead - 1);
     TokenStartCol = 1;
   } else {
+    dropPassedLines();
     StampPosition<true>(Token);
   }
   if (Token->CharOffset == start - FSharedText) [[likely]] {
