@@ -602,15 +602,20 @@ void TCustomZelkorSqlParser::Tokenize() {
 
 namespace {
 
+// How ReadMergedToken tells a blank from the token its scan read: by the
+// type the scan gave it; by its code alone, where the scan gives a blank
+// type to the tokens of the blank codes and to no other; or by its code
+// first and its type only for a blank code, where the scan gives no other
+// code a blank type but may give a blank code a type of its own (DB2's line
+// continuation). The code is in hand, the type would be read back.
+enum class TBlankBy { Type, Code, CodeThenType };
+
 // Reads the next token of the script into Token, new from the script's list
 // (NewToken), merging line breaks with the blanks around them; Last is the
 // token listed before it (nil before the first). Scan is the lexer's
 // GetNextToken. Scanned: the token is the tokenizing loop's
 // (NewScannedTokenAfter), made of Vendor and marked as placed in the lines.
-// CodeSaysBlank: Scan gives a blank type to the tokens of the blank codes
-// and to no other (the Oracle lexer's direct fill), so that the code in hand
-// answers without the type read back.
-template <bool Scanned = false, bool CodeSaysBlank = false, class TScan>
+template <bool Scanned = false, TBlankBy By = TBlankBy::Type, class TScan>
 inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
                             TSourceToken* Last) {
   // The token comes new from the list, as InitToken leaves one; only a token
@@ -621,12 +626,18 @@ inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
     Token->TokenCode = code;
     // Only blanks and line breaks are normalized or merged: every other
     // token passes one test.
-    if constexpr (CodeSaysBlank) {
+    if constexpr (By == TBlankBy::Type) {
+      if (!IsBlankTokenType(Token->TokenType)) break;
+    } else {
       if (code != kTcWhiteSpace && code != kTcLineBreak) break;
-    } else if (!IsBlankTokenType(Token->TokenType)) {
-      break;
+      if constexpr (By == TBlankBy::CodeThenType) {
+        if (!IsBlankTokenType(Token->TokenType)) break;
+      }
     }
-    if (Token->TokenType == ttLineBreak && Token->TokenText != LineBreak) {
+    // A blank told by its code alone is a line break by its code.
+    const bool lineBreak =
+        By == TBlankBy::Code ? code == kTcLineBreak : Token->TokenType == ttLineBreak;
+    if (lineBreak && Token->TokenText != LineBreak) {
       const WideString normalized = NormalizeLineBreaks(Token->TokenText);
       if (Token->TokenText != normalized) Token->SetTokenText(normalized);
     }
@@ -644,7 +655,7 @@ inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
       continue;
     }
     // Blanks right before a line break leave the visible text.
-    if (Last->TokenType == ttWhiteSpace && Token->TokenType == ttLineBreak) {
+    if (Last->TokenType == ttWhiteSpace && lineBreak) {
       Last->SetRawText(Last->TokenText);
       Last->TokenText.clear();
     }
@@ -825,7 +836,9 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
   const auto runListedAsMade = [&](auto&& Scan) {
     return drain(
         [&list, vendor](TSourceToken* Last) { return list.NewScannedTokenAfter(Last, vendor); },
-        [&](TSourceToken* Token) { ReadMergedToken<true, true>(Scan, vendor, Token, listedLast); },
+        [&](TSourceToken* Token) {
+          ReadMergedToken<true, TBlankBy::Code>(Scan, vendor, Token, listedLast);
+        },
         [&list, &cursor](TSourceToken* Token) {
           Token->PosInList = ++cursor;
           list.AddMadeLast();
@@ -837,13 +850,14 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
           if (Token->TokenCode != 0) ++cursor;
         });
   };
-  const auto run = [&](auto&& Scan) {
+  // By: the TBlankBy of Scan, as a std::integral_constant.
+  const auto run = [&](auto&& Scan, auto By) {
     return drain(
         // Nothing else makes tokens meanwhile: the one made last is the one
         // listed last.
         [&list, vendor](TSourceToken* Last) { return list.NewScannedTokenAfter(Last, vendor); },
         [&](TSourceToken* Token) {
-          ReadMergedToken<true>(Scan, vendor, Token, listedLast);
+          ReadMergedToken<true, decltype(By)::value>(Scan, vendor, Token, listedLast);
           // Made in the list's blocks, the token already answers the list as
           // its owner.
           if (Token->TokenCode != 0) Token->PosInList = ++cursor;
@@ -858,6 +872,8 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
         [&listedLast](TSourceToken* Token) { listedLast = Token; }, noneUnlisted);
   };
   const TLexerScan virtualScan{lexer};
+  // A lexer called through its virtual GetNextToken may be any derived one.
+  constexpr std::integral_constant<TBlankBy, TBlankBy::Type> kBlankByType{};
   constexpr bool keepBreaks = KeepBreaks;
   bool stopped = false;
   try {
@@ -871,6 +887,7 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
       // layout): one loop, which tests that for no token; the lexer's own
       // call makes the same tokens otherwise.
       if (typeid(lexer) == typeid(TLzLexerOracle) && listedAsMade && lexer.SharesInputForLoop()) {
+        static_assert(TLzLexerOracle::kBlankCodesAreBlankTypes);
         auto& oracle = static_cast<TLzLexerOracle&>(lexer);
         const TLexTables& tables = OracleLexTables();
         // A loop of its own where the script's lines were not all ended by
@@ -886,16 +903,16 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
               [&oracle, &tables](TSourceToken* Token) { return oracle.FillToken(Token, tables); });
         }
       } else if constexpr (keepBreaks) {
-        stopped = run(TInputBreakScan<TLexerScan>{virtualScan, SqlText});
+        stopped = run(TInputBreakScan<TLexerScan>{virtualScan, SqlText}, kBlankByType);
       } else {
-        stopped = run(virtualScan);
+        stopped = run(virtualScan, kBlankByType);
       }
     } else {
-      const auto runScan = [&](auto&& Scan) {
+      const auto runScan = [&](auto&& Scan, auto By) {
         if constexpr (keepBreaks) {
-          return run(TInputBreakScan<std::decay_t<decltype(Scan)>>{Scan, SqlText});
+          return run(TInputBreakScan<std::decay_t<decltype(Scan)>>{Scan, SqlText}, By);
         } else {
-          return run(Scan);
+          return run(Scan, By);
         }
       };
       // The other dialects' lexers, called without the virtual calls, read
@@ -903,8 +920,25 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
       // with the list; a lexer derived from them may make its tokens
       // otherwise.
       const bool shared = lexer.SharesInputForLoop();
-      const auto runFilled = [&runScan](auto& Lexer) {
-        return runScan([&Lexer](TSourceToken* Token) { return Lexer.FillToken(Token); });
+      const auto runFilled = [&](auto& Lexer) {
+        constexpr std::integral_constant<TBlankBy,
+                                         std::decay_t<decltype(Lexer)>::kBlankCodesAreBlankTypes
+                                             ? TBlankBy::Code
+                                             : TBlankBy::CodeThenType>
+            by{};
+        if constexpr (keepBreaks) {
+          // Only the tokens of the lexer's automaton may hold a line break.
+          const TInputBreakCheck check{SqlText};
+          const TScannedHook scanned{[](const void* Check, TSourceToken* Token, int32_t Code) {
+                                       (*static_cast<const TInputBreakCheck*>(Check))(Token, Code);
+                                     },
+                                     &check};
+          return run(
+              [&Lexer, &scanned](TSourceToken* Token) { return Lexer.FillToken(Token, scanned); },
+              by);
+        } else {
+          return run([&Lexer](TSourceToken* Token) { return Lexer.FillToken(Token); }, by);
+        }
       };
       if (shared && typeid(lexer) == typeid(TLzLexerMssql)) {
         stopped = runFilled(static_cast<TLzLexerMssql&>(lexer));
@@ -915,7 +949,7 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
       } else if (shared && typeid(lexer) == typeid(TLzLexerMsaccess)) {
         stopped = runFilled(static_cast<TLzLexerMsaccess&>(lexer));
       } else {
-        stopped = runScan(virtualScan);
+        stopped = runScan(virtualScan, kBlankByType);
       }
     }
   } catch (...) {

@@ -208,10 +208,29 @@ inline size_t LiteralOnItsLine(const WideChar* P, size_t N, WideChar Close,
   return k + 1;
 }
 
+// What a dialect lexer's FillToken calls for each token its automaton made
+// (see TLzDialectLexer::FillClassified): a call out of line, as such a token
+// costs a scan of the tables anyway.
+struct TScannedHook {
+  void (*Fn)(const void* Context, TSourceToken* Token, int32_t Code);
+  const void* Context;
+  void operator()(TSourceToken* Token, int32_t Code) const { Fn(Context, Token, Code); }
+};
+struct TNoScannedHook {
+  void operator()(TSourceToken*, int32_t) const {}
+};
+
 class TLzDialectLexer : public TLzCustomLexer {
   LZ_CLASS(TLzDialectLexer)
  public:
   explicit TLzDialectLexer(TLzComponent* AOwner = nullptr) : TLzCustomLexer(AOwner) {}
+
+  // Whether the blank codes (white space, line break) come with a blank type
+  // only, as Classify gives them, unless a dialect's ClassifyChar gives one
+  // a type of its own (it then says so here). Classify gives no other code
+  // a blank type. Where this holds, the tokenizing loop tells a blank by the
+  // code in hand rather than reading the token's type back.
+  static constexpr bool kBlankCodesAreBlankTypes = true;
 
  public:
   static bool IsOperatorChar(WideChar Ch) {
@@ -276,13 +295,16 @@ class TLzDialectLexer : public TLzCustomLexer {
   // (strings, variables): More(P, N, Raw, State) answers the length of such
   // a token at P[0] of the N characters in sight, 0 for none, with its
   // packed code and the start condition the scan leaves (-1: unchanged).
+  // Scanned(Token, code) sees each token the automaton made: one read in
+  // place holds no line break of the script, while a comment, a string or a
+  // line break of the automaton's may.
   struct TNoMoreInPlace {
     size_t operator()(const WideChar*, size_t, int32_t&, int32_t&) const { return 0; }
   };
-  template <class TMore = TNoMoreInPlace>
+  template <class TMore = TNoMoreInPlace, class TScanned = TNoScannedHook>
   int32_t FillClassified(TSourceToken* Token, const TDialectTokenRules& Rules,
                          const TDirectScanRules& Direct, const TKeywordHash& Keywords,
-                         const TMore& More = {}) {
+                         const TMore& More = {}, const TScanned& Scanned = {}) {
     size_t n = 0;
     if (const WideChar* p = InPlaceAhead<true>(Direct, n)) {
       // A line break ends nearly every line: through the automaton's scan
@@ -313,7 +335,9 @@ class TLzDialectLexer : public TLzCustomLexer {
         return Classify(Token, code, kind, text, Rules, true);
       }
     }
-    return NextClassifiedToken(Token, Rules);
+    const int32_t code = NextClassifiedToken(Token, Rules);
+    Scanned(Token, code);
+    return code;
   }
   // NextClassifiedToken after its scan, which answered code and kind, Text
   // being the token's text; InPlace: the token already refers to Text in
@@ -329,8 +353,8 @@ class TLzDialectLexer : public TLzCustomLexer {
 };
 
 inline int32_t TLzDialectLexer::Classify(TSourceToken* Token, int32_t code, int32_t kind,
-                                  WideStringView Text, const TDialectTokenRules& Rules,
-                                  bool InPlace) {
+                                         WideStringView Text, const TDialectTokenRules& Rules,
+                                         bool InPlace) {
   if (code == 0) return 0;
   uint8_t lexClass = 0;
   switch (code) {

@@ -523,79 +523,143 @@ LZ_LEXER_HOT bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
 WideStringView TLzCustomLexer::BreaksInPlace(const TDirectScanRules& R, TSourceToken* Token) {
   using D = TDirectScanRules;
   assert(SharesInputForLoop());
-  // The lines wholly before the scan go, as BeginToken lets them go.
-  while (FLineStarts.size() - FLineHead > 1 && FLineStarts[FLineHead + 1] <= CharPos + 1) {
-    ++FLineHead;
-    ++FFirstKeptLine;
-  }
-  const WideChar* const start = FSharedText + (CharPos + 1);
-  size_t length = 0;
-  // The run nearly always ends where a line just read starts, which is then
-  // where the next token starts.
-  bool atLineStart = false;
-  // The next line of a script whose line table is shared, read as ReadLine
-  // and RefillLine read it where the line in hand is used up and the table
-  // says where the next one ends: a run ends nearly every line, and their
-  // calls, with the checks a read of the stream needs, cost as much as the
-  // rest of it. False, nothing read, where RefillLine is to read the line
-  // (the last one, a guess of the table to find again, lines to drop).
-  const auto tableLine = [this]() {
-    const size_t next = FLineTableNext;
-    // The text's offsets count its mark.
-    const size_t at = static_cast<size_t>(CharPos) + 2;
-    if (FLineTable == nullptr || next == 0 || next >= FLineTableCount ||
-        FLineTable[next - 1] != at || FLineHead >= kDroppedLinesKept) {
-      return false;
+  // Every run but the one below, out of line: that one's path stays short.
+  const auto anyRun = [this](const TDirectScanRules& R, TSourceToken* Token)
+                          __attribute__((noinline))
+                              ->WideStringView {
+    // The lines wholly before the scan go, as BeginToken lets them go: the
+    // next line taken from the table lets all of them go at once, and a run
+    // that ends otherwise lets them go at its end.
+    const auto dropPassedLines = [this]() {
+      while (FLineStarts.size() - FLineHead > 1 && FLineStarts[FLineHead + 1] <= CharPos + 1) {
+        ++FLineHead;
+        ++FFirstKeptLine;
+      }
+    };
+    const WideChar* const start = FSharedText + (CharPos + 1);
+    size_t length = 0;
+    // The run nearly always ends where a line just read starts, which is then
+    // where the next token starts.
+    bool atLineStart = false;
+    // The next line of a script whose line table is shared, read as ReadLine
+    // and RefillLine read it where the line in hand is used up and the table
+    // says where the next one ends: a run ends nearly every line, and their
+    // calls, with the checks a read of the stream needs, cost as much as the
+    // rest of it. False, nothing read, where RefillLine is to read the line
+    // (the last one, a guess of the table to find again, lines to drop).
+    const auto tableLine = [this]() {
+      const size_t next = FLineTableNext;
+      // The text's offsets count its mark.
+      const size_t at = static_cast<size_t>(CharPos) + 2;
+      if (FLineTable == nullptr || next == 0 || next >= FLineTableCount ||
+          FLineTable[next - 1] != at) {
+        return false;
+      }
+      const size_t end = FLineTable[next];
+      if (end <= at || end * 2 > static_cast<uint64_t>(FInputSize)) return false;
+      assert(FPushback.empty() && FUncopied == 0 &&
+             FInput->Position() == static_cast<int64_t>(at * 2));
+      FLineTableNext = next + 1;
+      FInput->Seek(static_cast<int64_t>(end * 2));
+      FUncopied = end - at;
+      // The lines before this one all lie before what is left to scan.
+      FFirstKeptLine += static_cast<int32_t>(FLineStarts.size() - FLineHead);
+      FLineStarts.clear();
+      FLineHead = 0;
+      FLineStarts.push_back(CharPos + 1);
+      FReadEnd = static_cast<int32_t>(end) - 1;
+      const WideChar last = FSharedText[FReadEnd - 1];
+      FLastLineEnded = last == u'\n' || last == u'\r';
+      return true;
+    };
+    // The rest of each line in hand, and the lines after it while they start
+    // with a line break; a character 0, which is no break, ends the run, as the
+    // end of the input does.
+    while (true) {
+      const size_t rest = LineRest();
+      size_t k = 0;
+      while (k < rest && (R.Chars[CharClass(start[length + k])] & D::kBreak) != 0) ++k;
+      if (k != 0) PassScanned(k, start[length + k - 1]);
+      length += k;
+      if (k < rest) break;
+      if (!tableLine()) {
+        if (!RefillLine()) break;
+        dropPassedLines();
+      }
+      if ((R.Chars[CharClass(start[length])] & D::kBreak) == 0) {
+        atLineStart = true;
+        break;
+      }
     }
-    const size_t end = FLineTable[next];
-    if (end <= at || end * 2 > static_cast<uint64_t>(FInputSize)) return false;
-    assert(FPushback.empty() && FUncopied == 0 &&
-           FInput->Position() == static_cast<int64_t>(at * 2));
-    FLineTableNext = next + 1;
-    FInput->Seek(static_cast<int64_t>(end * 2));
-    FUncopied = end - at;
-    FLineStarts.push_back(CharPos + 1);
-    FReadEnd = static_cast<int32_t>(end) - 1;
-    const WideChar last = FSharedText[FReadEnd - 1];
-    FLastLineEnded = last == u'\n' || last == u'\r';
-    return true;
+    assert(length != 0);
+    const WideStringView text(start, length);
+    // A line break's text is its characters of the script as they stand.
+    if (atLineStart) [[likely]] {
+      // The line read last holds a character, which the run left: the next
+      // token opens that line, as StampPosition would find it.
+      PlaceToken<true>(Token);
+      TokenStartPos = CharPos + 1;
+      assert(FLineStarts.back() == TokenStartPos && FReadEnd > TokenStartPos);
+      TokenStartLine = FFirstKeptLine + static_cast<int32_t>(FLineStarts.size() - FLineHead - 1);
+      TokenStartCol = 1;
+    } else {
+      dropPassedLines();
+      StampPosition<true>(Token);
+    }
+    if (Token->CharOffset == start - FSharedText) [[likely]] {
+      Token->TakeScannedText(text, FSharedWith);
+    } else {
+      Token->SetTokenText(text);
+    }
+    FInPlaceAgain = true;
+    return text;
   };
-  // The rest of each line in hand, and the lines after it while they start
-  // with a line break; a character 0, which is no break, ends the run, as the
-  // end of the input does.
-  while (true) {
+  // Nearly every run is the break that ends the line in hand, the next line
+  // taken from the shared line table and starting with no break: such a run
+  // is settled by reads alone, before anything changes, and taken in one
+  // step that lets every line before it go.
+  if (FLineTable != nullptr && FSharedLines) [[likely]] {
+    // The rest of the line in hand, given back or not, is the script's.
+    const WideChar* const first = FSharedText + (CharPos + 1);
     const size_t rest = LineRest();
     size_t k = 0;
-    while (k < rest && (R.Chars[CharClass(start[length + k])] & D::kBreak) != 0) ++k;
-    if (k != 0) PassScanned(k, start[length + k - 1]);
-    length += k;
-    if (k < rest || !(tableLine() || RefillLine())) break;
-    if ((R.Chars[CharClass(start[length])] & D::kBreak) == 0) {
-      atLineStart = true;
-      break;
+    while (k < rest && (R.Chars[CharClass(first[k])] & D::kBreak) != 0) ++k;
+    const size_t next = FLineTableNext;
+    // The text's offsets count its mark.
+    const size_t at = static_cast<size_t>(CharPos) + 2 + k;
+    if (k == rest && k != 0 && next != 0 && next < FLineTableCount && FLineTable[next - 1] == at &&
+        FLineTable[next] > at &&
+        FLineTable[next] * uint64_t{2} <= static_cast<uint64_t>(FInputSize) &&
+        (R.Chars[CharClass(first[k])] & D::kBreak) == 0 && TokenStartPos == CharPos + 1 &&
+        !FLineStarts.empty() && !Token->TokenText.OwnsBuffer()) [[likely]] {
+      const size_t end = FLineTable[next];
+      assert(FInput->Position() == static_cast<int64_t>(at * 2));
+      const WideStringView text(first, k);
+      // Owning no buffer, the token frees nothing as it takes the text.
+      Token->TakeScannedText(text, FSharedWith);
+      Token->PlaceMarkedInLines(TokenStartPos);
+      CharPos += static_cast<int32_t>(k);
+      FLastChar = first[k - 1];
+      FPushback.clear();
+      FLineTableNext = next + 1;
+      FInput->Seek(static_cast<int64_t>(end * 2));
+      FUncopied = end - at;
+      FFirstKeptLine += static_cast<int32_t>(FLineStarts.size() - FLineHead);
+      // The first entry stays, for the new line: nothing to grow.
+      FLineStarts.front() = CharPos + 1;
+      FLineStarts.erase(FLineStarts.begin() + 1, FLineStarts.end());
+      FLineHead = 0;
+      FReadEnd = static_cast<int32_t>(end) - 1;
+      const WideChar last = FSharedText[FReadEnd - 1];
+      FLastLineEnded = last == u'\n' || last == u'\r';
+      TokenStartPos = CharPos + 1;
+      TokenStartLine = FFirstKeptLine;
+      TokenStartCol = 1;
+      FInPlaceAgain = true;
+      return text;
     }
   }
-  assert(length != 0);
-  const WideStringView text(start, length);
-  // A line break's text is its characters of the script as they stand.
-  if (atLineStart) [[likely]] {
-    // The line read last holds a character, which the run left: the next
-    // token opens that line, as StampPosition would find it.
-    PlaceToken<true>(Token);
-    TokenStartPos = CharPos + 1;
-    assert(FLineStarts.back() == TokenStartPos && FReadEnd > TokenStartPos);
-    TokenStartLine = FFirstKeptLine + static_cast<int32_t>(FLineStarts.size() - FLineHead - 1);
-    TokenStartCol = 1;
-  } else {
-    StampPosition<true>(Token);
-  }
-  if (Token->CharOffset == start - FSharedText) [[likely]] {
-    Token->TakeScannedText(text, FSharedWith);
-  } else {
-    Token->SetTokenText(text);
-  }
-  FInPlaceAgain = true;
-  return text;
+  return anyRun(R, Token);
 }
 
 size_t TLzCustomLexer::ReadOffset() const {

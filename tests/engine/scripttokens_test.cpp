@@ -259,7 +259,9 @@ TEST(ScriptTokens, LineBreakRunsReadInPlaceAgreeWithTheLexersScan) {
   for (const std::u16string script :
        {u"a\r\n\r\nb", u"a\n\n\nb", u"a\r\n\n\r\n\nb", u"a\n\r\n\r\n", u"x\r\n\r\n",
         u"\r\n\r\nx", u"/* c */\r\n\r\ny", u"'s'\n\nz", u"a--c\r\n\r\nb", u"(\r\n\r\n1)",
-        u"a\r\r\r\nb", u"\r\n", u"\n\n\n"}) {
+        u"a\r\r\r\nb", u"\r\n", u"\n\n\n",
+        // A break the lexer's own scan of a line comment gave back.
+        u"a--c\r\nb", u"a -- c\nb\r\n--d\r\n\r\ne"}) {
     SCOPED_TRACE(WideToUtf8(script));
     component.SqlText.SetText(script);
     ASSERT_GE(component.GetRawSqlStatements(), 0);

@@ -752,6 +752,29 @@ TYPED_TEST(LexerTest, RunsSplitAtOnceAsOneTokenPerScan) {
                                   5000, 20261216);
 }
 
+// The tokenizing loop tells a blank by its code alone where a lexer says
+// that its blank codes come with blank types only, and otherwise reads the
+// type of a blank code's token only: no lexer may give another code a
+// blank type. Over the tokens of every case above, each between blanks and
+// a break, and beside them the characters one dialect or another reads as
+// a blank's code or gives a type of its own (DB2's line continuation).
+TYPED_TEST(LexerTest, BlankTypesComeWithTheBlankCodesAlone) {
+  using Traits = typename TestFixture::Traits;
+  std::vector<std::u16string> inputs = {u"\\", u"a \\\r\nb", u"@", u"x@", u"\t\r\n\n\r \r"};
+  for (const TTokensCase& c : Traits::Tokens()) inputs.push_back(c.input);
+  for (const TTypeCase& c : Traits::Types()) inputs.push_back(c.input);
+  for (const TTokensCase& c : Traits::Kept()) inputs.push_back(c.input);
+  for (const std::u16string& input : inputs) {
+    for (const LexedToken& t : this->Tokens(u" " + input + u"\t\r\n")) {
+      const bool blankCode = t.code == kTcWhiteSpace || t.code == kTcLineBreak;
+      const bool blankType = IsBlankTokenType(t.type);
+      if (blankCode && !TypeParam::kBlankCodesAreBlankTypes) continue;
+      EXPECT_EQ(blankType, blankCode)
+          << WideToUtf8(input) << ": " << WideToUtf8(t.text) << " (" << t.code << ")";
+    }
+  }
+}
+
 // The tests of the lexers on the dialect lexer base.
 template <class L>
 class DialectLexerTest : public LexerTest<L> {};

@@ -113,4 +113,9 @@ struct TAccessInPlace {
   return FillClassified(Token, kRules, kDirect, *FKeywords, TAccessInPlace{});
 }
 
+[[gnu::flatten]] int32_t TLzLexerMsaccess::FillToken(TSourceToken* Token,
+                                                     const TScannedHook& Scanned) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords, TAccessInPlace{}, Scanned);
+}
+
 }  // namespace lz

@@ -24,6 +24,8 @@ class TLzLexerMsaccess : public TLzDialectLexer {
   // lexer shares with the token list (SharesInputForLoop), each token new
   // from that list: one call, no copy of the direct scan's texts.
   int32_t FillToken(TSourceToken* Token);
+  // FillToken, Scanned seeing each token of the automaton's scan.
+  int32_t FillToken(TSourceToken* Token, const TScannedHook& Scanned);
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
   static bool LookupKeyword(WideStringView Text, int32_t& Packed);

@@ -107,6 +107,10 @@ struct TDb2InPlace {
   return FillClassified(Token, kRules, kDirect, *FKeywords, TDb2InPlace{});
 }
 
+[[gnu::flatten]] int32_t TLzLexerdb2::FillToken(TSourceToken* Token, const TScannedHook& Scanned) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords, TDb2InPlace{}, Scanned);
+}
+
 int32_t TLzLexerdb2::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {
   if (Ch == u'@' && DelimiterChar == u'@') {
     // The statement delimiter of DB2 scripts.

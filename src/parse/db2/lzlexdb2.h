@@ -18,12 +18,17 @@ class TLzLexerdb2 : public TLzDialectLexer {
  public:
   explicit TLzLexerdb2(TLzComponent* AOwner = nullptr);
 
+  // A line continuation reads with the line break's code but is no blank.
+  static constexpr bool kBlankCodesAreBlankTypes = false;
+
   int32_t yylex() override;
   int32_t GetNextToken(TSourceToken* Token) override;
   // GetNextToken for the component's tokenizing loop over the script the
   // lexer shares with the token list (SharesInputForLoop), each token new
   // from that list: one call, no copy of the direct scan's texts.
   int32_t FillToken(TSourceToken* Token);
+  // FillToken, Scanned seeing each token of the automaton's scan.
+  int32_t FillToken(TSourceToken* Token, const TScannedHook& Scanned);
 
   // True when Text is a keyword; Packed := code * 1000 + kind. The DB2
   // statement splitter asks it too.

@@ -190,6 +190,11 @@ struct TMssqlInPlace {
   return FillClassified(Token, kRules, kDirect, *FKeywords, TMssqlInPlace{});
 }
 
+[[gnu::flatten]] int32_t TLzLexerMssql::FillToken(TSourceToken* Token,
+                                                  const TScannedHook& Scanned) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords, TMssqlInPlace{}, Scanned);
+}
+
 int32_t TLzLexerMssql::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {
   // "&", "|" and "~" are bit operators here.
   Token->TokenType = CharTokenType(Ch, true);

@@ -108,4 +108,9 @@ struct TMysqlInPlace {
   return FillClassified(Token, kRules, kDirect, *FKeywords, TMysqlInPlace{});
 }
 
+[[gnu::flatten]] int32_t TLzLexerMySQL::FillToken(TSourceToken* Token,
+                                                  const TScannedHook& Scanned) {
+  return FillClassified(Token, kRules, kDirect, *FKeywords, TMysqlInPlace{}, Scanned);
+}
+
 }  // namespace lz

@@ -24,6 +24,8 @@ class TLzLexerMySQL : public TLzDialectLexer {
   // lexer shares with the token list (SharesInputForLoop), each token new
   // from that list: one call, no copy of the direct scan's texts.
   int32_t FillToken(TSourceToken* Token);
+  // FillToken, Scanned seeing each token of the automaton's scan.
+  int32_t FillToken(TSourceToken* Token, const TScannedHook& Scanned);
 
   // True when Text is a keyword; Packed := code * 1000 + kind. The MySQL
   // statement splitter asks it too.
