@@ -93,6 +93,11 @@ class TLzComponent {
   virtual WideString GetName() const;
   void SetName(WideStringView AName);
 
+  // Whether the object is a statement (TLzVisitedAbs::TObjectShape): the
+  // holders of child objects ask it of each, where a run-time type query
+  // compared class names through the whole hierarchy.
+  bool HasStatementShape() const { return ShapeCode() == kStatementShapeCode; }
+
   TLzComponent* Owner() const {
     const TLzComponentPart* part = TreePart();
     return part != nullptr ? part->Owner : nullptr;
@@ -179,6 +184,8 @@ class TLzComponent {
   static constexpr int kShapeShift = 2;
   static constexpr uint16_t kShapeMask = 3 << kShapeShift;
   static constexpr uint16_t kPartHeld = 16;
+  static constexpr uint8_t kStatementShapeCode = 3;
+  friend class TLzVisitedAbs;
 
   TLzComponentPart* TreePart() const {
     if ((FState & kPartHeld) == 0) return static_cast<TLzComponentPart*>(FExtra);
@@ -224,6 +231,7 @@ class TLzVisitedAbs : public TLzComponent {
   // What the object is, so that the paths run for every item of a tree can
   // tell a token from a node without a run-time type query.
   enum class TObjectShape : uint8_t { Other, Token, Node, Statement };
+  static_assert(static_cast<uint8_t>(TObjectShape::Statement) == kStatementShapeCode);
   TObjectShape ObjectShape() const { return static_cast<TObjectShape>(ShapeCode()); }
   bool IsToken() const { return ObjectShape() == TObjectShape::Token; }
   // A statement is a node too.

@@ -161,7 +161,7 @@ void TCustomSqlStatement::GiveBackParser(bool Borrowed) {
         if (DbVendor == DbVMssql) {
           // A SQL Server parse gives the wrapper of its statement: the
           // statement reads the wrapped node.
-          auto* wrapper = dynamic_cast<_TMssqlStmt*>(Parser->RootNode);
+          auto* wrapper = NodeCast<_TMssqlStmt>(Parser->RootNode);
           if (wrapper == nullptr || wrapper->StmtNode == nullptr) {
             throw Exception("No sql found in mssql parser");
           }

@@ -11,6 +11,7 @@
 #include "base/lztext.h"
 #include "nodes/nodekinds.h"
 #include "nodes/u_nodes.h"
+#include "platform/lzerrors.h"
 
 namespace lz {
 
@@ -30,7 +31,9 @@ template <class T>
 struct TNodeKinds;
 
 class TCustomSqlStatement;
+class TLzAlterTableOption;
 class TLzArrayAccess;
+class TLzColumnDef;
 class TLzConstraint;
 class TLzCustomExpression;
 class TLzField;
@@ -65,6 +68,7 @@ class TLz_ValueClause;
 class TLz_for_update_clause;
 class TLz_hierarchial_query_clause;
 class TSelectSqlStatement;
+class _TMssqlTableHintItem;
 
 template <TLzNodeKind Kind>
 struct TOneNodeKind {
@@ -84,6 +88,12 @@ template <>
 struct TNodeKinds<TLz_SortGroupBy> : TOneNodeKind<nkSortGroupBy> {};
 template <>
 struct TNodeKinds<TLz_TypeName> : TOneNodeKind<nkTypeName> {};
+template <>
+struct TNodeKinds<TLzColumnDef> : TOneNodeKind<nkColumnDef> {};
+template <>
+struct TNodeKinds<TLzAlterTableOption> : TOneNodeKind<nkAlterTableOption> {};
+template <>
+struct TNodeKinds<_TMssqlTableHintItem> : TOneNodeKind<nkMssqlTableHintItem> {};
 template <>
 struct TNodeKinds<TLz_SelectStmt> : TOneNodeKind<nkSelectStmt> {};
 template <>
@@ -168,6 +178,15 @@ T* NodeCast(TLz_Node* Node) {
 template <class T>
 T* NodeCast(TLzVisitedAbs* Item) {
   return NodeCast<T>(AsNode(Item));
+}
+
+// A node that must be a T, told by its kind rather than by asking its
+// run-time type (a grammar action's node, a list's item); nil passes as nil,
+// one of another class raises as lz_cast does.
+template <class T, class From>
+T* KindCast(From* Node) {
+  if (T* made = NodeCast<T>(Node)) return made;
+  return lz_cast<T>(Node);
 }
 
 // A token's text (with the comments in front of it when pretty), a node's

@@ -2134,11 +2134,21 @@ class TLz_Node : public TLzVisitedAbs {
   // constructor, or by a grammar action that gives a general-purpose node a
   // shape of its own.
   uint16_t NodeKind = nkNone;
+  // Whether the node is of the dialect family whose base marks its objects
+  // (MarkDialectFamily; the SQL Server parse nodes): a state bit, where the
+  // paths that ask it of every statement node would ask the run-time type.
+  bool InDialectFamily() const { return ClassMark(kDialectFamilyMark); }
   TDbVendor DbVendor = DbVMssql;
   TLzOpType OperandOperator = Expr_Unknown;
   uint8_t ParentLocation = 0;
 
+ protected:
+  void MarkDialectFamily() { SetClassMark(kDialectFamilyMark, true); }
+
  private:
+  // Node classes give kClassMarkA a meaning of their own (an expression's
+  // form, a select item's alias); this one is the node base's.
+  static constexpr uint16_t kDialectFamilyMark = kClassMarkB;
   // How a node made in an arena finds its statement (Ownstmt).
   static constexpr uint8_t kOwnstmtNone = 0;
   static constexpr uint8_t kOwnstmtOfArena = 1;  // the statement whose arena it is

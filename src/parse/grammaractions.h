@@ -64,15 +64,6 @@ inline int32_t TokenInt(const TSourceToken* Token) {
   return static_cast<int32_t>(value);
 }
 
-// A node an action made as a T, told by its kind rather than by asking its
-// run-time type at every reduction; one of another class raises as lz_cast
-// does.
-template <class T, class From>
-T* KindCast(From* Node) {
-  if (T* made = NodeCast<T>(Node)) return made;
-  return lz_cast<T>(Node);
-}
-
 // The token in a carrier's slot N.
 inline TSourceToken* SlotToken(TLz_DummyNode* Node, int32_t N) {
   return static_cast<TSourceToken*>(Node->Slot(N));

@@ -578,7 +578,7 @@ void TLzAlterTableOption::AddElements() {
     TLz_Node* element = AsNode(Elements->GetItem(i));
     if (element == nullptr) continue;
     if (element->NodeKind == nkColumnDef) {
-      AddColumnDefinition(lz_cast<TLzColumnDef>(element));
+      AddColumnDefinition(KindCast<TLzColumnDef>(element));
     } else if (auto* constraint = NodeCast<TLzConstraint>(element)) {
       constraint->Analyze(this, statement, 63);
       Constraints->Add(constraint);
@@ -732,7 +732,7 @@ int32_t TLzAlterTableOption::Analyze(TCustomSqlStatement* Statement) {
     ColumnDefinitions->Clear();
     Constraints->Clear();
     if (ColumnDefinition != nullptr && ColumnDefinition->NodeKind == nkColumnDef)
-      AddColumnDefinition(lz_cast<TLzColumnDef>(ColumnDefinition));
+      AddColumnDefinition(KindCast<TLzColumnDef>(ColumnDefinition));
     if (Elements != nullptr) AddElements();
     auto addConstraint = [&](TLzVisitedAbs* Item) {
       if (auto* c = NodeCast<TLzConstraint>(Item)) {

@@ -51,7 +51,7 @@ int32_t TAlterTableStatement::Analyze(TCustomSqlStatement* /*Parent*/) {
     if (raw->TableName != nullptr) raw->TableName->Analyze(this, TargetTable, 18);
     if (raw->OptionList != nullptr) {
       for (int32_t i = 0; i < raw->OptionList->Count(); ++i) {
-        auto* option = dynamic_cast<TLzAlterTableOption*>(raw->OptionList->GetItem(i));
+        auto* option = NodeCast<TLzAlterTableOption>(raw->OptionList->GetItem(i));
         if (option == nullptr) continue;
         option->Analyze(this);
         Options->Add(option);

@@ -159,7 +159,7 @@ int32_t TCreateTableSqlStatement::Analyze(TCustomSqlStatement* Parent) {
         TLz_Node* item = AsNode(elements->GetItem(i));
         if (item == nullptr) continue;
         if (item->NodeKind == nkColumnDef) {
-          AddColumnDefinitionField(this, table, lz_cast<TLzColumnDef>(item));
+          AddColumnDefinitionField(this, table, KindCast<TLzColumnDef>(item));
         } else if (auto* constraint = NodeCast<TLzConstraint>(item)) {
           constraint->Analyze(table, this, 19);
           table->GetTableConstraints()->Add(constraint);

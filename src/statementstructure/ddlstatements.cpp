@@ -531,7 +531,7 @@ int32_t TDropTableSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     };
     if (DbVendor == DbVMysql && raw->TableNameList != nullptr) {
       for (int32_t i = 0; i < raw->TableNameList->Count(); ++i) {
-        auto* token = dynamic_cast<TSourceToken*>(raw->TableNameList->GetItem(i));
+        auto* token = AsToken(raw->TableNameList->GetItem(i));
         if (token == nullptr) continue;
         // The name is made here, so the statement frees it.
         auto* name = new TLz_Attr(this);

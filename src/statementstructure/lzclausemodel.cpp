@@ -7,7 +7,7 @@ namespace lz {
 
 [[gnu::hot]] TLzTable::TLzTable(TLzComponent* AOwner) : TLz_Node(AOwner) {
   NodeKind = nkTable;
-  OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
+  OwnerStatement = StatementOf(AOwner);
 }
 
 WideString TLzTable::GetObjectName() {

@@ -191,7 +191,7 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*Node*/, TCustomSqlStatement* St
   ConstraintColumns.Clear();
   if (ColumnList == nullptr) return;
   for (int32_t i = 0; i < ColumnList->Count(); ++i) {
-    TLz_Attr* a = lz_cast<TLz_Attr>(ColumnList->GetItem(i));
+    TLz_Attr* a = KindCast<TLz_Attr>(ColumnList->GetItem(i));
     if (a == nullptr) continue;
     auto* column = new TLzConstraintColumn(this);
     column->Column = a;

@@ -915,11 +915,10 @@ TLz_Node* NodeItem(TLz_List* List, int32_t i) {
 }
 
 // The owner of a chain's nodes, and the statement whose model arena they are
-// made in when it has one: asked once per chain, as the cast to a statement
-// is a search of the owner's class tree.
+// made in when it has one: asked once per chain.
 struct TChainOwner {
   explicit TChainOwner(TLzComponent* AOwner) : Owner(AOwner) {
-    auto* statement = dynamic_cast<TCustomSqlStatement*>(AOwner);
+    auto* statement = StatementOf(AOwner);
     if (statement != nullptr && statement->ModelArena() != nullptr) InArena = statement;
   }
   TLzComponent* Owner;
@@ -990,7 +989,7 @@ TLzCustomExpression* ChainOfAttrs(const TChainOwner& Owner, std::vector<TLz_Node
 
 TLzCustomExpression* MakeCommaExprFromExprs(TLzComponent* Owner, TLz_List* List) {
   if (List == nullptr || List->Count() == 0) return nullptr;
-  if (List->Count() == 1) return lz_cast<TLzCustomExpression>(List->GetItem(0));
+  if (List->Count() == 1) return KindCast<TLzCustomExpression>(List->GetItem(0));
   // Every item is checked to be a node before a link is made, as a chain is
   // made of them all or not at all.
   const int32_t count = List->Count();

@@ -530,7 +530,7 @@ bool StartsWord(WideStringView Word, WideStringView Text) {
 // type text. A node of another class, a text set by a caller or a first
 // part that is a node may read anything.
 bool MayReadAsNoType(TLz_Node* Type) {
-  auto* name = dynamic_cast<TLz_TypeName*>(Type);
+  auto* name = NodeCast<TLz_TypeName>(Type);
   if (name == nullptr || !name->GetReplacementText().empty()) return true;
   TSourceToken* first = nullptr;
   switch (name->TypeCode) {

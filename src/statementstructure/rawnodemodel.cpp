@@ -273,7 +273,7 @@ void AnalyzeMssqlTableHints(TCustomSqlStatement* Statement, TLz_List* Hints, uin
   const int32_t count = Hints != nullptr ? Hints->Count() : 0;
   for (int32_t i = 0; i < count; ++i) {
     TLz_Node* item = AsNode(Hints->GetItem(i));
-    if (auto* hint = dynamic_cast<_TMssqlTableHintItem*>(item)) {
+    if (auto* hint = NodeCast<_TMssqlTableHintItem>(item)) {
       hint->RecordIndexTokens(Statement);
       continue;
     }

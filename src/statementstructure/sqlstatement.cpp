@@ -73,7 +73,7 @@ TCustomSqlStatement::~TCustomSqlStatement() {
   // here behind it and freed first, instead of by its destructor.
   while (FChildStatements && !FChildStatements->empty()) {
     auto& children = *FChildStatements;
-    auto* child = dynamic_cast<TCustomSqlStatement*>(children.back().get());
+    auto* child = StatementOf(children.back().get());
     if (child == nullptr || child->ChildStatementCount() == 0) {
       children.pop_back();
       continue;
@@ -100,7 +100,7 @@ TLzNodeArena& TCustomSqlStatement::GetNodeArena() {
 
 void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {
   std::unique_ptr<TLzComponent> owned(Child);
-  if (TCustomSqlStatement* statement = dynamic_cast<TCustomSqlStatement*>(Child)) {
+  if (TCustomSqlStatement* statement = StatementOf(Child)) {
     statement->FArena.Lend(ModelArena());
   }
   if (!FChildStatements) {

@@ -4,6 +4,7 @@
 // it owns, the object-name tokens found in it, and at most 100 syntax errors.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -1176,5 +1177,14 @@ int32_t ParseStatement(TCustomSqlStatement* Statement, TCustomSqlStatement* Pare
 
 // The texts with comments of the own tokens that are not comments.
 WideString StatementTextWithoutComments(TCustomSqlStatement* Statement);
+
+// Component as a statement when it is one, else nil: told by the shape a
+// statement gives itself when it is made, where a run-time type query
+// compared class names through the hierarchy of every other component.
+inline TCustomSqlStatement* StatementOf(TLzComponent* Component) {
+  const bool is = Component != nullptr && Component->HasStatementShape();
+  assert(is == (dynamic_cast<TCustomSqlStatement*>(Component) != nullptr));
+  return is ? static_cast<TCustomSqlStatement*>(Component) : nullptr;
+}
 
 }  // namespace lz

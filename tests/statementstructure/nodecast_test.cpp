@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
+#include "nodes/rawnodes.h"
+#include "parse/mssql/mssqlblocknodes.h"
+#include "parse/mssql/mssqlelement.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"
 #include "statementstructure/selectstatement.h"
@@ -69,6 +73,60 @@ TEST(NodeCastTest, KindsAnswerForTheirClassOnly) {
   EXPECT_EQ(NodeCast<TSelectSqlStatement>(&query), &query);
   EXPECT_EQ(NodeCast<TSelectSqlStatement>(&expression), nullptr);
   EXPECT_EQ(NodeCast<TLz_Attr>(&query), nullptr);
+}
+
+// The SQL Server nodes are told from the shared model's nodes a wrapper may
+// hold beside them by a mark their base sets, whatever kind a subclass gives
+// itself; the wrapper by its kind.
+TEST(NodeCastTest, SqlServerNodesAreToldFromSharedNodes) {
+  _TMssqlElement element;
+  _TMssqlBlock block;
+  _TMssqlErrorStmt error;
+  _TMssqlStmt wrapper;
+  TLz_SelectStmt query;
+  TLz_InsertStmt insert;
+  TLz_List list;
+  TLzCustomExpression expression;
+  struct Case {
+    const char* Name;
+    TLz_Node* Node;
+    bool Element, Wrapper;
+  };
+  const Case cases[] = {
+      {"element", &element, true, false}, {"block", &block, true, false},
+      {"error", &error, true, false},     {"wrapper", &wrapper, true, true},
+      {"query", &query, false, false},    {"insert", &insert, false, false},
+      {"list", &list, false, false},      {"expression", &expression, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(NodeCast<_TMssqlElement>(c.Node) != nullptr, c.Element);
+    EXPECT_EQ(NodeCast<_TMssqlStmt>(c.Node) != nullptr, c.Wrapper);
+  }
+}
+
+// Any component, not only a walked one, is asked whether it is a statement.
+TEST(NodeCastTest, StatementOfAnyComponent) {
+  TLzComponent component;
+  TSourceToken token;
+  TLz_List list;
+  TUnknownSqlStatement statement(DbVOracle);
+  TSelectSqlStatement query(DbVOracle);
+  EXPECT_EQ(StatementOf(nullptr), nullptr);
+  EXPECT_EQ(StatementOf(&component), nullptr);
+  EXPECT_EQ(StatementOf(&token), nullptr);
+  EXPECT_EQ(StatementOf(&list), nullptr);
+  EXPECT_EQ(StatementOf(&statement), &statement);
+  EXPECT_EQ(StatementOf(&query), &query);
+}
+
+// A node that must be of a class passes nil through and raises for another.
+TEST(NodeCastTest, KindCastRaisesForAnotherClass) {
+  TLz_List list;
+  TLzCustomExpression expression;
+  EXPECT_EQ(KindCast<TLzCustomExpression>(static_cast<TLz_Node*>(nullptr)), nullptr);
+  EXPECT_EQ(KindCast<TLzCustomExpression>(static_cast<TLz_Node*>(&expression)), &expression);
+  EXPECT_THROW(KindCast<TLzCustomExpression>(static_cast<TLz_Node*>(&list)), std::exception);
 }
 
 }  // namespace nodecast_test

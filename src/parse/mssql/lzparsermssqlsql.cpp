@@ -188,7 +188,7 @@ void TLzParserMssqlSql::ReportAbort(WideStringView Hint, WideStringView TokenTex
 }
 
 _TMssqlStmt* TLzParserMssqlSql::WrappedErrorStatement() const {
-  auto* wrapper = dynamic_cast<_TMssqlStmt*>(yyval.node);
+  auto* wrapper = NodeCast<_TMssqlStmt>(yyval.node);
   if (wrapper == nullptr || wrapper->StmtNode == nullptr ||
       wrapper->StmtNode->NodeKind != nkMssqlErrorStmt) {
     return nullptr;

@@ -42,8 +42,8 @@ inline _TMssqlIfElse* IfElse(TLzCustomParser* P, TSourceToken* Word, TLz_Node* C
   auto* n = P->NewNode<_TMssqlIfElse>();
   n->Condition = static_cast<TLzCustomExpression*>(Condition);
   n->UpdateCondition = static_cast<TLzCustomExpression*>(UpdateTest);
-  n->ThenStmt = lz_cast<_TMssqlStmt>(Then);
-  n->ElseStmt = ElseBranch != nullptr ? lz_cast<_TMssqlStmt>(ElseBranch) : nullptr;
+  n->ThenStmt = KindCast<_TMssqlStmt>(Then);
+  n->ElseStmt = ElseBranch != nullptr ? KindCast<_TMssqlStmt>(ElseBranch) : nullptr;
   n->IsWhile = IsWhile;
   n->HasElse = Else != nullptr;
   Kws(n, Word, Else);

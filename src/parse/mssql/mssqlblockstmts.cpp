@@ -95,7 +95,7 @@ int32_t TMssqlBlock::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* Parent) {
   try {
     TLz_List* list = node->Statements;
     for (int32_t i = 0; list != nullptr && i < list->Count(); ++i) {
-      auto* wrapper = dynamic_cast<_TMssqlStmt*>(AsNode(list->GetItem(i)));
+      auto* wrapper = NodeCast<_TMssqlStmt>(list->GetItem(i));
       if (wrapper == nullptr) continue;
       wrapper->CopyEventsFrom(this);
       wrapper->Analyze(this);

@@ -337,7 +337,7 @@ void AnalyzeMergeWhen(TLz_Node* Node, TMergeSqlStatement* S) {
 // INSERT ... EXECUTE: the wrapper the grammar made around the EXECUTE node
 // makes and reads its statement.
 TCustomSqlStatement* AnalyzeInsertExecute(TLz_Node* Node, TCustomSqlStatement* S) {
-  auto* wrapper = dynamic_cast<_TMssqlStmt*>(Node);
+  auto* wrapper = NodeCast<_TMssqlStmt>(Node);
   if (wrapper == nullptr) return nullptr;
   wrapper->Analyze(S);
   return wrapper->SqlStatement;

@@ -159,7 +159,7 @@ _TMssqlStmt::~_TMssqlStmt() {
 }
 
 void _TMssqlStmt::SetStmtTerminator(TSourceToken* Token) {
-  if (auto* node = dynamic_cast<_TMssqlElement*>(StmtNode)) {
+  if (auto* node = NodeCast<_TMssqlElement>(StmtNode)) {
     node->StmtTerminator = Token;
   } else {
     StmtTerminator = Token;
@@ -167,7 +167,7 @@ void _TMssqlStmt::SetStmtTerminator(TSourceToken* Token) {
 }
 
 TSourceToken* _TMssqlStmt::StmtNodeTerminator() const {
-  if (auto* node = dynamic_cast<_TMssqlElement*>(StmtNode)) return node->StmtTerminator;
+  if (auto* node = NodeCast<_TMssqlElement>(StmtNode)) return node->StmtTerminator;
   return StmtNode != nullptr ? StmtTerminator : nullptr;
 }
 

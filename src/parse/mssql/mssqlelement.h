@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "nodes/nodeparts.h"
 #include "nodes/u_nodes.h"
 #include "statementstructure/sqlstatement.h"
 
@@ -25,6 +26,9 @@ class _TMssqlElement : public TLz_Node {
  public:
   explicit _TMssqlElement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkMssqlElement;
+    // Its subclasses set kinds of their own, many, and the shared model's
+    // nodes stand beside them under a wrapper: the mark tells them apart.
+    MarkDialectFamily();
   }
   // Reads the node into Statement, the statement that owns the tree; 0 done,
   // -1 failed. The base reads nothing.
@@ -115,5 +119,13 @@ class _TMssqlStmt : public _TMssqlElement {
   // SqlStatement is the wrapper's own (else its model arena's statement's).
   bool FOwnsStatement = false;
 };
+
+template <>
+struct TNodeKinds<_TMssqlElement> {
+  static bool Is(const TLz_Node* Node) { return Node->InDialectFamily(); }
+};
+// The wrapper has no subclass.
+template <>
+struct TNodeKinds<_TMssqlStmt> : TOneNodeKind<nkMssqlStmt> {};
 
 }  // namespace lz

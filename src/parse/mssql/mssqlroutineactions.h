@@ -81,7 +81,7 @@ inline _TMssql_ParameterDecl* Parameter(TLzCustomParser* P, TSourceToken* Name, 
 // that statement's node to the routine's.
 inline void TakeLastTerminator(_TMssqlElement* Routine, TLz_List* Body) {
   if (Body == nullptr || Body->Count() == 0) return;
-  auto* last = dynamic_cast<_TMssqlStmt*>(AsNode(Body->GetItem(Body->Count() - 1)));
+  auto* last = NodeCast<_TMssqlStmt>(Body->GetItem(Body->Count() - 1));
   if (last == nullptr) return;
   Routine->StmtTerminator = last->StmtNodeTerminator();
   last->SetStmtTerminator(nullptr);

@@ -42,7 +42,7 @@ TSourceToken* BodyTerminator(TCustomSqlStatement* Statement) {
 // the statements they make in Into.
 void AnalyzeBody(TCustomSqlStatement* Routine, TLz_List* Wrappers, TLzStatementList& Into) {
   for (int32_t i = 0; Wrappers != nullptr && i < Wrappers->Count(); ++i) {
-    auto* wrapper = dynamic_cast<_TMssqlStmt*>(AsNode(Wrappers->GetItem(i)));
+    auto* wrapper = NodeCast<_TMssqlStmt>(Wrappers->GetItem(i));
     if (wrapper == nullptr) continue;
     wrapper->CopyEventsFrom(Routine);
     wrapper->Analyze(Routine);

@@ -107,7 +107,7 @@ bool StartsTheStatement(TLzParserMssqlSql* P) {
   return false;
 }
 void SetTerminator(TLz_Node* Wrapper, TSourceToken* Semicolon) {
-  if (auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper)) w->SetStmtTerminator(Semicolon);
+  if (auto* w = NodeCast<_TMssqlStmt>(Wrapper)) w->SetStmtTerminator(Semicolon);
 }
 
 TLz_Node* WithPrefix(TSourceToken* Semicolon, TSourceToken* With, TLz_List* Ctes, TLz_Node* Q) {
