@@ -223,6 +223,15 @@ class TOutputLineStarts {
     const size_t had = FStarts.size();
     FStarts.resize(had + FRendered.size());
     uint32_t* to = FStarts.data() + had;
+    if (OnlyNoted) {
+      // A render that vouches for its breaks noted each end right after the
+      // CR LF it wrote there: the ends are taken without reading the text
+      // back at each.
+      assert(EndsFollowCrLf(part, FRendered));
+      for (const uint32_t end : FRendered) *to++ = static_cast<uint32_t>(Start + end);
+      FNoted = Text.size();
+      return true;
+    }
     uint32_t last = 1;
     for (const uint32_t end : FRendered) {
       if (end <= last || end > part.size() || part[end - 2] != u'\r' || part[end - 1] != u'\n') {
@@ -251,6 +260,16 @@ class TOutputLineStarts {
     return count;
   }
 #ifndef NDEBUG
+  static bool EndsFollowCrLf(WideStringView Part, const std::vector<uint32_t>& Ends) {
+    uint32_t last = 1;
+    for (const uint32_t end : Ends) {
+      if (end <= last || end > Part.size() || Part[end - 2] != u'\r' || Part[end - 1] != u'\n') {
+        return false;
+      }
+      last = end;
+    }
+    return true;
+  }
   static size_t CountCrLfUnits(WideStringView Part) {
     return static_cast<size_t>(std::count_if(Part.begin(), Part.end(),
                                              [](WideChar c) { return c == u'\r' || c == u'\n'; }));
