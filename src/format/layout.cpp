@@ -1326,9 +1326,10 @@ namespace {
 // Whether WidthBackToLineStart from After down to Stop is sure to be more
 // than zero, told from the first solid token before After alone, looked for
 // in the few slots before After's; no when that does not settle it.
-bool WidthBeforeNotZero(const TSourceToken* After, int32_t Stop) {
-  const int32_t near =
-      std::min({After->OwnerList->SlotsBefore(After), After->PosInList - Stop, int32_t{4}});
+// Slots is After's list's SlotsBefore(After), which a caller that has just
+// tested the list for a run from After has the tests of at hand.
+[[gnu::noinline]] bool WidthBeforeNotZero(const TSourceToken* After, int32_t Slots, int32_t Stop) {
+  const int32_t near = std::min({Slots, After->PosInList - Stop, int32_t{4}});
   for (int32_t k = 1; k <= near; ++k) {
     const TSourceToken* t = TSourceTokenList::SlotBefore(After, k);
     if (IsBlankOrBreak(t)) continue;
@@ -1364,7 +1365,7 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
     Claim(Start, Node);
     return;
   }
-  if (shift > 0 || WidthBeforeNotZero(Start, stop)) {
+  if (shift > 0 || WidthBeforeNotZero(Start, Start->OwnerList->SlotsBefore(Start), stop)) {
     IndentRange(Start, End, false, Indent, shift, true, Node, stop);
     return;
   }
@@ -1435,10 +1436,10 @@ namespace {
   const int32_t stop = OffsetToken->PosInList;
   // IndentFrom's steps up to the pass over the range's slots: ranges it
   // settles otherwise are left to it.
-  if (later <= 0 || later > kShortIndentRange ||
-      (shift == 0 && stop >= start->PosInList) ||
-      (shift == 0 && !WidthBeforeNotZero(start, stop)) ||
-      start->OwnerList->StorageRunFrom(start).Count <= later) {
+  const TSourceTokenList* list = start->OwnerList;
+  if (later <= 0 || later > kShortIndentRange || (shift == 0 && stop >= start->PosInList) ||
+      list->StorageRunFrom(start).Count <= later ||
+      (shift == 0 && !WidthBeforeNotZero(start, list->SlotsBefore(start), stop))) {
     EndLeafLayout(Node, NewLine, Indent, Shift, OffsetToken, nullptr, [] {}, start, end);
     return;
   }

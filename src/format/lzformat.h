@@ -288,10 +288,20 @@ class THtmlMarkupScope {
 // OnlyNotedBreaks too, it sets that flag when it noted every CR and LF it
 // wrote (no token's text holds a break of its own), so that the caller need
 // not read the text for others either.
+// With Script, a render that writes plain text goes on the script's text
+// itself, after what it holds (see TakeScriptTarget), and Text is left empty.
+struct TScriptTarget {
+  WideString* Text = nullptr;
+  // How many of the script's tokens are written once the statement is, and
+  // of all of them: how the script's text grows (AppendToScript).
+  int32_t TokensDone = 0;
+  int32_t Tokens = 0;
+};
 class TRenderTargetScope {
  public:
   TRenderTargetScope(const TLz_Node* Node, WideString& Text,
-                     std::vector<uint32_t>* LineStarts = nullptr, bool* OnlyNotedBreaks = nullptr);
+                     std::vector<uint32_t>* LineStarts = nullptr, bool* OnlyNotedBreaks = nullptr,
+                     const TScriptTarget* Script = nullptr);
   ~TRenderTargetScope();
   TRenderTargetScope(const TRenderTargetScope&) = delete;
   TRenderTargetScope& operator=(const TRenderTargetScope&) = delete;
@@ -301,7 +311,25 @@ class TRenderTargetScope {
   WideString* FText;
   std::vector<uint32_t>* FLineStarts;
   bool* FOnlyNotedBreaks;
+  const TScriptTarget* FScript;
 };
+
+// The script's text of the scope for Node, which Node's render writes to
+// from now on (RenderOutputOf answers it), so that a statement's text is
+// not copied from a buffer of its own into the script's; nil unless the
+// scope has one. The render notes its line starts from where the text ended.
+const TScriptTarget* TakeScriptTarget(TLz_Node* Node);
+// Makes room in a script's Text for a statement's Part more units where it
+// grows otherwise than by doubling (AppendToScript).
+void GrowScript(WideString& Text, size_t Part, int32_t TokensDone, int32_t Tokens);
+// Appends Part, a statement's text, to a script's Text, TokensDone of the
+// Tokens of the script written with it.
+inline void AppendToScript(WideString& Text, WideStringView Part, int32_t TokensDone,
+                           int32_t Tokens) {
+  if (Text.size() + Part.size() > Text.capacity()) [[unlikely]]
+    GrowScript(Text, Part.size(), TokensDone, Tokens);
+  Text += Part;
+}
 
 // The text Node's render writes to: the buffer of a render target scope for
 // it, or else its own output text.

@@ -72,23 +72,6 @@ WideStringView HtmlFrameTail(TOutputFormat Format) {
   return IsHtmlSpanOutputFormat(Format) ? WideStringView(u"</span></div>") : WideStringView(u"</font>");
 }
 
-// A script's text is tens of MB for a large script (HTML many times more).
-// Grown by doubling it would be copied, and fresh pages touched, again and
-// again; once a thirty-second of the script is written it grows instead to
-// what the whole will make at the rate so far, and by a quarter when that
-// guess falls short. Before that the rate says too little, and the text is
-// small enough to double.
-void AppendToScript(WideString& Text, WideStringView Part, int32_t TokensDone, int32_t Tokens) {
-  const size_t needed = Text.size() + Part.size();
-  if (needed > Text.capacity() && TokensDone < Tokens &&
-      static_cast<int64_t>(TokensDone) * 32 >= Tokens) {
-    const double projected = static_cast<double>(needed) / TokensDone * Tokens * 1.03;
-    Text.reserve(std::max({needed, static_cast<size_t>(projected),
-                           Text.capacity() + Text.capacity() / 4}));
-  }
-  Text += Part;
-}
-
 // How much of a statement's nodes and of its tokens' spacing its layout asks
 // the caches for ahead: a large statement's first part, and no more than the
 // nearer caches keep.
@@ -240,6 +223,15 @@ class TOutputLineStarts {
     const size_t had = FStarts.size();
     FStarts.resize(had + FRendered.size());
     uint32_t* to = FStarts.data() + had;
+    if (OnlyNoted) {
+      // A render that vouches for its breaks noted each end right after the
+      // CR LF it wrote there: the ends are taken without reading the text
+      // back at each.
+      assert(EndsFollowCrLf(part, FRendered));
+      for (const uint32_t end : FRendered) *to++ = static_cast<uint32_t>(Start + end);
+      FNoted = Text.size();
+      return true;
+    }
     uint32_t last = 1;
     for (const uint32_t end : FRendered) {
       if (end <= last || end > part.size() || part[end - 2] != u'\r' || part[end - 1] != u'\n') {
@@ -268,6 +260,16 @@ class TOutputLineStarts {
     return count;
   }
 #ifndef NDEBUG
+  static bool EndsFollowCrLf(WideStringView Part, const std::vector<uint32_t>& Ends) {
+    uint32_t last = 1;
+    for (const uint32_t end : Ends) {
+      if (end <= last || end > Part.size() || Part[end - 2] != u'\r' || Part[end - 1] != u'\n') {
+        return false;
+      }
+      last = end;
+    }
+    return true;
+  }
   static size_t CountCrLfUnits(WideStringView Part) {
     return static_cast<size_t>(std::count_if(Part.begin(), Part.end(),
                                              [](WideChar c) { return c == u'\r' || c == u'\n'; }));
@@ -449,6 +451,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     if (separate) PrefetchStatementHeads(SqlStatements.get(), i + 3);
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     const int32_t own = statement->SourceTokens->Count();
+    const TSourceToken* const last = own > 0 ? statement->SourceTokens->GetToken(own - 1) : nullptr;
     // The statement's tokens and what stands before them are final once the
     // next statement's first token is; the last one ends the script.
     if (Finish != nullptr) {
@@ -491,25 +494,28 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     try {
       room.clear();
       lines.RenderedEnds().clear();
+      const TScriptTarget script{&text, last != nullptr ? last->PosInList + 1 : 0,
+                                 SourceTokenList ? SourceTokenList->Count() : 0};
       {
         const TRenderTargetScope target(statement, room,
                                         lines.Known() ? &lines.RenderedEnds() : nullptr,
-                                        &onlyNotedBreaks);
+                                        &onlyNotedBreaks, &script);
         statement->Render(Format, i == 0, i == n - 1, i);
       }
-      const TSourceToken* last = own > 0 ? statement->SourceTokens->GetToken(own - 1) : nullptr;
-      AppendToScript(text, room, last != nullptr ? last->PosInList + 1 : 0,
-                     SourceTokenList ? SourceTokenList->Count() : 0);
+      // A render that wrote straight into the script's text left room empty.
+      if (!room.empty()) AppendToScript(text, room, script.TokensDone, script.Tokens);
       rendered = true;
     } catch (const std::exception& e) {
-      // The statement's text as read, so that nothing of it is lost.
+      // The statement's text as read, so that nothing of it is lost: what
+      // its render wrote straight into the script's is dropped.
+      text.resize(start);
       RecordFormatFailure(u"render: " + Utf8ToWide(e.what()));
       for (int32_t k = 0; k < own; ++k) text += statement->SourceTokens->GetToken(k)->TokenText.View();
     }
     if (rendered) lines.NoteRendered(text, start, onlyNotedBreaks);
     // Spans are offsets into the text behind the byte-order mark.
     spans.emplace_back(start - 1, (rendered ? text.size() : start) - 1);
-    if (own > 0) previousLast = statement->SourceTokens->GetToken(own - 1);
+    if (own > 0) previousLast = last;
     if (code && i < n - 1) {
       text += LineBreak;
       text += LineBreak;

@@ -128,6 +128,7 @@ struct TRenderTarget {
   WideString* Text = nullptr;
   std::vector<uint32_t>* LineStarts = nullptr;
   bool* OnlyNotedBreaks = nullptr;
+  const TScriptTarget* Script = nullptr;
 };
 thread_local TRenderTarget gRenderTarget;
 
@@ -159,16 +160,40 @@ THtmlMarkupScope::~THtmlMarkupScope() {
 }
 
 TRenderTargetScope::TRenderTargetScope(const TLz_Node* Node, WideString& Text,
-                                       std::vector<uint32_t>* LineStarts, bool* OnlyNotedBreaks)
+                                       std::vector<uint32_t>* LineStarts, bool* OnlyNotedBreaks,
+                                       const TScriptTarget* Script)
     : FNode(gRenderTarget.Node),
       FText(gRenderTarget.Text),
       FLineStarts(gRenderTarget.LineStarts),
-      FOnlyNotedBreaks(gRenderTarget.OnlyNotedBreaks) {
-  gRenderTarget = {Node, &Text, LineStarts, LineStarts != nullptr ? OnlyNotedBreaks : nullptr};
+      FOnlyNotedBreaks(gRenderTarget.OnlyNotedBreaks),
+      FScript(gRenderTarget.Script) {
+  gRenderTarget = {Node, &Text, LineStarts, LineStarts != nullptr ? OnlyNotedBreaks : nullptr,
+                   Script};
 }
 
 TRenderTargetScope::~TRenderTargetScope() {
-  gRenderTarget = {FNode, FText, FLineStarts, FOnlyNotedBreaks};
+  gRenderTarget = {FNode, FText, FLineStarts, FOnlyNotedBreaks, FScript};
+}
+
+const TScriptTarget* TakeScriptTarget(TLz_Node* Node) {
+  if (Node != gRenderTarget.Node || gRenderTarget.Script == nullptr) return nullptr;
+  gRenderTarget.Text = gRenderTarget.Script->Text;
+  return gRenderTarget.Script;
+}
+
+// A script's text is tens of MB for a large script (HTML many times more).
+// Grown by doubling it would be copied, and fresh pages touched, again and
+// again; once a thirty-second of the script is written it grows instead to
+// what the whole will make at the rate so far, and by a quarter when that
+// guess falls short. Before that the rate says too little, and the text is
+// small enough to double.
+void GrowScript(WideString& Text, size_t Part, int32_t TokensDone, int32_t Tokens) {
+  const size_t needed = Text.size() + Part;
+  if (TokensDone < Tokens && static_cast<int64_t>(TokensDone) * 32 >= Tokens) {
+    const double projected = static_cast<double>(needed) / TokensDone * Tokens * 1.03;
+    Text.reserve(
+        std::max({needed, static_cast<size_t>(projected), Text.capacity() + Text.capacity() / 4}));
+  }
 }
 
 WideString& RenderOutputOf(TLz_Node* Node) {

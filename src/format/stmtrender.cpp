@@ -224,9 +224,12 @@ static_assert(TextStepsAgree(false) && TextStepsAgree(true));
 // it itself.
 class TPlainWriter {
  public:
-  TPlainWriter(WideString& Out, size_t Expected, TCustomSqlStatement* Statement,
-               TOutputFormat Format, std::vector<uint32_t>* LineStarts, uint8_t KeywordCase)
+  TPlainWriter(WideString& Out, const TScriptTarget* Script, size_t Expected,
+               TCustomSqlStatement* Statement, TOutputFormat Format,
+               std::vector<uint32_t>* LineStarts, uint8_t KeywordCase)
       : FOut(Out),
+        FScript(Script),
+        FBase(Script != nullptr ? Out.size() : 0),
         FStatement(Statement),
         FLineStarts(LineStarts),
         FFormat(Format),
@@ -340,7 +343,12 @@ class TPlainWriter {
   }
 
   void Close() {
-    FOut.append(FRoomStart, static_cast<size_t>(FAt - FRoomStart));
+    const WideStringView part(FRoomStart, static_cast<size_t>(FAt - FRoomStart));
+    if (FScript != nullptr) {
+      AppendToScript(FOut, part, FScript->TokensDone, FScript->Tokens);
+    } else {
+      FOut.append(part);
+    }
     // A long statement's room is not kept for the short ones after it.
     if (static_cast<size_t>(FEnd - FRoomStart) > kKeptRoom) [[unlikely]]
       Scratch() = TRoom{};
@@ -385,7 +393,7 @@ class TPlainWriter {
     return FAt;
   }
   void Open(size_t Want) {
-    FOutSize = FOut.size();
+    FOutSize = FOut.size() - FBase;
     TRoom& room = Scratch();
     FRoomStart = FAt = room.Units.get();
     FEnd = FAt + room.Size;
@@ -393,12 +401,16 @@ class TPlainWriter {
   }
 
   WideString& FOut;
+  // The script's text Out is, if it is: it grows as AppendToScript grows it.
+  const TScriptTarget* FScript;
+  // Where the statement's text starts in Out, which the line starts count from.
+  size_t FBase;
   TCustomSqlStatement* FStatement;
   std::vector<uint32_t>* FLineStarts;
   WideChar* FAt = nullptr;
   WideChar* FEnd = nullptr;
-  // The room's start, and Out's size when it was opened: where the room's
-  // text goes.
+  // The room's start, and Out's size past Base when it was opened: where the
+  // room's text goes.
   WideChar* FRoomStart = nullptr;
   size_t FOutSize = 0;
   int32_t FPending = 0;
@@ -501,10 +513,11 @@ bool WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
 // the text is likely to grow. Answers whether the breaks it noted in
 // LineStarts are all the CRs and LFs it wrote.
 bool WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, int32_t Count,
-                       WideString& Out, size_t Expected, std::vector<uint32_t>* LineStarts,
-                       uint8_t KeywordCase, bool NamesKeepCase, int32_t Pending) {
+                       WideString& Out, const TScriptTarget* Script, size_t Expected,
+                       std::vector<uint32_t>* LineStarts, uint8_t KeywordCase, bool NamesKeepCase,
+                       int32_t Pending) {
   // The first token's room is there from the start.
-  TPlainWriter out(Out, std::max<size_t>(Expected, 256) + kLoopGapRoom, Statement, Format,
+  TPlainWriter out(Out, Script, std::max<size_t>(Expected, 256) + kLoopGapRoom, Statement, Format,
                    LineStarts, KeywordCase);
   const TSourceTokenList* list = Statement->SourceTokens;
   const bool ascii = KeywordCase == kCaseUpper || KeywordCase == kCaseLower;
@@ -560,8 +573,24 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   FOutputEnd = 0;
   const int32_t count = SourceTokens->Count();
   if (count == 0) return;
-  WideString& out = RenderOutputOf(this);
-  out.clear();
+  const TLzFmtOpt& opt = *FmtOpt();
+  const bool removeComments = opt.RemoveComments != 0;
+  const bool verbatim = IsKeepLayoutOutputFormat(Format) || CannotFormat();
+  // Blanks and line breaks of text without markup, tabs or line folding go
+  // straight into the output, as EmitSpaces and EmitLineBreaks would write
+  // them: nearly every token asks for some.
+  const bool plainGaps = !IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format) &&
+                         opt.OneLineMode() != 1 && !(opt.UseTab && opt.TabSize > 0);
+  const bool caseTokens = !IsKeepCaseOutputFormat(Format);
+  // The text of every pretty print to SQL, which the plain writer writes:
+  // it goes on the script's text where the caller lets it, not copied there
+  // from a buffer. The line starts noted are from where it starts.
+  const bool plainWriter =
+      !verbatim && plainGaps && caseTokens && !removeComments && !IsCodeOutputFormat(Format);
+  const TScriptTarget* const scriptText = plainWriter ? TakeScriptTarget(this) : nullptr;
+  WideString& out = scriptText != nullptr ? *scriptText->Text : RenderOutputOf(this);
+  const size_t base = scriptText != nullptr ? out.size() : 0;
+  if (scriptText == nullptr) out.clear();
   std::vector<uint32_t>* const lineStarts = RenderLineStartsOf(this);
   bool* const onlyNotedBreaks = RenderOnlyNotedBreaksOf(this);
   // One-line output counts the columns in the format part, made for it
@@ -570,16 +599,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   const THtmlMarkupScope markup(Format);
   if (IsRtfOutputFormat(Format) && IsFirst) WriteRtfHeader();
 
-  const TLzFmtOpt& opt = *FmtOpt();
-  const bool removeComments = opt.RemoveComments != 0;
-  const bool verbatim = IsKeepLayoutOutputFormat(Format) || CannotFormat();
   int32_t pending = 0;
-  // Blanks and line breaks of text without markup, tabs or line folding go
-  // straight into the output, as EmitSpaces and EmitLineBreaks would write
-  // them: nearly every token asks for some.
-  const bool plainGaps = !IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format) &&
-                         opt.OneLineMode() != 1 && !(opt.UseTab && opt.TabSize > 0);
-  const bool caseTokens = !IsKeepCaseOutputFormat(Format);
   // Keywords, the most frequent tokens that take a case, take one option;
   // names, the next, mostly keep theirs.
   const uint8_t keywordCase = opt.KeywordCase();
@@ -600,7 +620,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     if (plainGaps) {
       for (int32_t i = 0; i < n; ++i) {
         out.append(LineBreak);
-        if (lineStarts != nullptr) lineStarts->push_back(static_cast<uint32_t>(out.size()));
+        if (lineStarts != nullptr) lineStarts->push_back(static_cast<uint32_t>(out.size() - base));
       }
     } else {
       EmitLineBreaks(n, Format);
@@ -660,7 +680,8 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
       const size_t span =
           static_cast<size_t>(last->CharOffset - first->CharOffset) + last->TokenText.size();
       expected = span + span / 4 + 16;
-      out.reserve(out.size() + expected);
+      // The script's text grows as AppendToScript grows it.
+      if (scriptText == nullptr) out.reserve(out.size() + expected);
     }
   }
   int32_t leadEnd = 0;  // what comes before it is written as the input holds it
@@ -705,12 +726,12 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   // just before its render, which then finds its tokens in the caches; the
   // runs that finish the whole script first (a handler of the caller's, a
   // no-format region) are not the ones tuned for.
-  if (!verbatim && plainGaps && caseTokens && !removeComments && !IsCodeOutputFormat(Format)) {
+  if (plainWriter) {
     // Out is where EmitToken writes too. A comment written before the
     // tokens may hold a break of its own.
-    const bool nothingBefore = out.empty();
-    const bool ownBreaksOnly = WritePlainLaidOut(this, Format, written, out, expected, lineStarts,
-                                                 keywordCase, namesKeepCase, pending);
+    const bool nothingBefore = out.size() == base;
+    const bool ownBreaksOnly = WritePlainLaidOut(this, Format, written, out, scriptText, expected,
+                                                 lineStarts, keywordCase, namesKeepCase, pending);
     if (onlyNotedBreaks != nullptr) *onlyNotedBreaks = nothingBefore && ownBreaksOnly;
     return;
   }

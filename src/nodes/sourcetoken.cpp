@@ -308,7 +308,8 @@ TSourceToken* TSourceToken::FindTokenCodeNearby(int32_t Code, int32_t N) {
 }
 
 TLzLayoutEditScope::TLzLayoutEditScope() {
-  TLzLayoutEditLog& log = LayoutEditLog();
+  TLzLayoutEditLog& log = TheLayoutEditLog;
+  TheLayoutEditLogInUse = &log;
   log.Open = true;
   TheLayoutEditLogOpen = true;
   log.Tokens.clear();

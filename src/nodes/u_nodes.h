@@ -294,7 +294,15 @@ struct TLzLayoutEditLog {
 // One log per thread, so components formatting on different threads never
 // share it.
 inline thread_local TLzLayoutEditLog TheLayoutEditLog;
-inline TLzLayoutEditLog& LayoutEditLog() { return TheLayoutEditLog; }
+// The thread's log once a scope has opened it, which the scope sets: a
+// thread-local with a destructor is set up on first use, so that every
+// access to it calls for that set-up first, where this pointer is one load.
+inline thread_local constinit TLzLayoutEditLog* TheLayoutEditLogInUse = nullptr;
+inline TLzLayoutEditLog& LayoutEditLog() {
+  if (TLzLayoutEditLog* log = TheLayoutEditLogInUse) [[likely]]
+    return *log;
+  return TheLayoutEditLog;
+}
 // The log's Open, kept beside it for every token write to ask: one load and
 // no call, as a thread-local without a constructor needs no set-up on access.
 inline thread_local constinit bool TheLayoutEditLogOpen = false;
@@ -616,7 +624,8 @@ class TSourceToken : public TLzVisitedAbs {
   void SetSpaceAfter(int32_t N) { SetSpacing(TSpacingField::SpaceAfter, N); }
   void SetSpaceBefore(int32_t N) { SetSpacing(TSpacingField::SpaceBefore, N); }
   void NoteLayoutEdit() const {
-    if (TheLayoutEditLogOpen) LayoutEditLog().Tokens.push_back(this);
+    // An open log is the one in use.
+    if (TheLayoutEditLogOpen) TheLayoutEditLogInUse->Tokens.push_back(this);
   }
   // A line comment must stay last on its line: the request moves on to a
   // comment that directly follows.

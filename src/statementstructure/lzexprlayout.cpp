@@ -22,6 +22,39 @@ TLzCustomExpression* OfKind(TLz_Node* Node, TLzOpType Kind) {
   return e != nullptr && e->OpType == Kind ? e : nullptr;
 }
 
+// The solid tokens before an operator (comments count) and after it (they
+// do not), as GetSolidNeighbour(-1, true) and (1, false) find them: every
+// operator spaced asks both, and where the slots beside its own settle them,
+// as they nearly always do, the list's tests are made once for the two.
+void OperatorNeighbours(TSourceToken* Op, TSourceToken*& Before, TSourceToken*& After) {
+  const TSourceTokenList* list = Op->OwnerList;
+  int32_t ahead = 0;
+  int32_t behind = 0;
+  if (Op->InPool() && list != nullptr) {
+    ahead = list->StorageRunFrom(Op).Count - 1;
+    if (ahead >= 0) behind = list->SlotsBefore(Op);
+  }
+  // The list owns its tokens and hands them out to be changed.
+  const auto before = [Op](int32_t K) {
+    return const_cast<TSourceToken*>(TSourceTokenList::SlotBefore(Op, K));
+  };
+  Before = nullptr;
+  if (behind >= 1 && !SkippedForSolid(before(1), true)) {
+    Before = before(1);
+  } else if (behind >= 2 && !SkippedForSolid(before(2), true)) {
+    Before = before(2);
+  } else {
+    Before = Op->GetSolidNeighbour(-1, true);
+  }
+  if (ahead >= 1 && !SkippedForSolid(TSourceTokenList::SlotAfter(Op, 1), false)) {
+    After = TSourceTokenList::SlotAfter(Op, 1);
+  } else if (ahead >= 2 && !SkippedForSolid(TSourceTokenList::SlotAfter(Op, 2), false)) {
+    After = TSourceTokenList::SlotAfter(Op, 2);
+  } else {
+    After = Op->GetSolidNeighbour(1, false);
+  }
+}
+
 void BreakBefore(TSourceToken* Token) {
   if (Token != nullptr) Token->SetLineBreakBefore(1);
 }
@@ -120,12 +153,15 @@ void TLzCustomExpression::MarkSpacing() {
     default:
       break;
   }
-  if (OperatorToken() != nullptr && IsOperatorType(OperatorToken()->TokenType)) {
+  if (TSourceToken* op = OperatorToken(); op != nullptr && IsOperatorType(op->TokenType)) {
     const int32_t blanks = opt->SpaceAroundOperator != 0 ? 1 : 0;
-    OperatorToken()->SetSpaceBefore(blanks);
-    OperatorToken()->SetSpaceAfter(blanks);
-    if (TSourceToken* prev = OperatorToken()->GetSolidNeighbour(-1, true)) prev->SetSpaceAfter(0);
-    if (TSourceToken* next = OperatorToken()->GetSolidNeighbour(1, false)) next->SetSpaceBefore(0);
+    op->SetSpaceBefore(blanks);
+    op->SetSpaceAfter(blanks);
+    TSourceToken* prev = nullptr;
+    TSourceToken* next = nullptr;
+    OperatorNeighbours(op, prev, next);
+    if (prev != nullptr) prev->SetSpaceAfter(0);
+    if (next != nullptr) next->SetSpaceBefore(0);
   }
   if (OpType == Expr_Comparison && HasQuantifier() && QuantifierToken() != nullptr) {
     QuantifierToken()->SetSpaceAfter(1);
