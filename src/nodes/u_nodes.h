@@ -509,6 +509,12 @@ class TSourceToken : public TLzVisitedAbs {
     if (InPool() && !Text.empty() && BorrowSource(Text)) return;
     TokenText = Text;
   }
+  // A text that outlives every token (a literal of the program) is referred
+  // to as it stands; a later change of the text copies it first.
+  void SetLiteralText(WideStringView Text) {
+    NoteLayoutEdit();
+    TokenText.Borrow(Text);
+  }
   // Text is the token's characters of List's script, where a lexer reading
   // that very text took them: a token List made refers to them as they
   // stand, any other token takes them as SetTokenText does.

@@ -186,8 +186,9 @@ class TLzAlterTableOption : public TLz_Node {
   TLz_DummyNode* TableOptionClause = nullptr;  // Slot1-Slot6
 
  private:
+  struct TOwnWords;
   void Compose(TLzEmitter& E);
-  std::unique_ptr<TSourceToken> FOwnWords[6];
+  std::unique_ptr<TOwnWords> FOwnWords;
 };
 
 // The actions of one ALTER TABLE, in source order.

@@ -491,31 +491,32 @@ void TWriter::Special(TSpecial Which) {
   }
 }
 
-std::unique_ptr<TSourceToken> OwnWord(const char16_t* Text) {
-  auto t = std::make_unique<TSourceToken>(nullptr);
-  t->SetTokenText(Text);
-  return t;
+TSourceToken* LiteralWord(TSourceToken& Token, const char16_t* Text) {
+  Token.SetLiteralText(Text);
+  return &Token;
 }
 
 }  // namespace
+
+// The words the option reads as where its action has none of its own. An
+// ALTER TABLE script makes an option per action: its words are made in one
+// block and refer to their texts instead of copying them.
+struct TLzAlterTableOption::TOwnWords {
+  TSourceToken Add, Foreign, Key, Unique, Primary, Index;
+};
 
 TLzAlterTableOption::TLzAlterTableOption(TLzComponent* AOwner)
     : TLz_Node(AOwner),
       ColumnDefinitions(std::make_unique<TLzFieldList>(false)),
       Constraints(std::make_unique<TLzConstraintList>(false)) {
   NodeKind = nkAlterTableOption;
-  FOwnWords[0] = OwnWord(u"add");
-  FOwnWords[1] = OwnWord(u"foreign");
-  FOwnWords[2] = OwnWord(u"key");
-  FOwnWords[3] = OwnWord(u"unique");
-  FOwnWords[4] = OwnWord(u"primary");
-  FOwnWords[5] = OwnWord(u"index");
-  ActionToken = FOwnWords[0].get();
-  ForeignToken = FOwnWords[1].get();
-  KeyToken = FOwnWords[2].get();
-  UniqueToken = FOwnWords[3].get();
-  PrimaryToken = FOwnWords[4].get();
-  IndexToken = FOwnWords[5].get();
+  FOwnWords = std::make_unique<TOwnWords>();
+  ActionToken = LiteralWord(FOwnWords->Add, u"add");
+  ForeignToken = LiteralWord(FOwnWords->Foreign, u"foreign");
+  KeyToken = LiteralWord(FOwnWords->Key, u"key");
+  UniqueToken = LiteralWord(FOwnWords->Unique, u"unique");
+  PrimaryToken = LiteralWord(FOwnWords->Primary, u"primary");
+  IndexToken = LiteralWord(FOwnWords->Index, u"index");
 }
 
 TLzAlterTableOption::~TLzAlterTableOption() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/lzfmtopt.h"
@@ -307,6 +308,29 @@ TEST_F(AlterTableTest, AddListWithConstraintKeepsItsColumns) {
     const std::string walk = U8(test::WalkTokens(o));
     EXPECT_NE(walk.find("c int ,"), std::string::npos) << walk;
   }
+}
+
+// The words an option reads as where its action has none refer to texts
+// every option shares: a word one option changes takes a copy, and no other
+// option reads the change.
+TEST_F(AlterTableTest, DefaultWordsChangeInTheirOptionAlone) {
+  TLzAlterTableOption a(nullptr), b(nullptr);
+  const std::pair<TSourceToken* TLzAlterTableOption::*, std::u16string_view> words[] = {
+      {&TLzAlterTableOption::ActionToken, u"add"},
+      {&TLzAlterTableOption::ForeignToken, u"foreign"},
+      {&TLzAlterTableOption::KeyToken, u"key"},
+      {&TLzAlterTableOption::UniqueToken, u"unique"},
+      {&TLzAlterTableOption::PrimaryToken, u"primary"},
+      {&TLzAlterTableOption::IndexToken, u"index"}};
+  for (const auto& [word, text] : words) {
+    EXPECT_EQ((a.*word)->GetTokenText().View(), text);
+    (a.*word)->SetTokenText(u"x");
+    (a.*word)->SetTokenText(std::u16string(text) + u"2");
+    EXPECT_EQ((a.*word)->GetTokenText().View(), std::u16string(text) + u"2");
+    EXPECT_EQ((b.*word)->GetTokenText().View(), text);
+  }
+  const TLzAlterTableOption c(nullptr);
+  EXPECT_EQ(c.ActionToken->GetTokenText().View(), u"add");
 }
 
 TEST_F(AlterTableTest, TypingOfNames) {
