@@ -887,10 +887,10 @@ template <bool kPlain>
           // beside the one above, cheaper than the read and branch of a test
           // at each shift.
           trail.HookCount = 0;
-          if constexpr (!kPlain) {
-            trail.ReportErrors = true;
-            trail.RecoveredAtEnd = false;
-          }
+          // Constant in the plain loop, which recovers from no error: written
+          // there too, so that the four marks take one store.
+          trail.ReportErrors = true;
+          trail.RecoveredAtEnd = false;
           trail.SavedTop = sp;
           if (topIsValue != 0) {
             trail.SavedAt = sp;
