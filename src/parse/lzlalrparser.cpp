@@ -35,8 +35,7 @@ static_assert(offsetof(TLzYYSType, name) == 0 * sizeof(void*) &&
 // made for this way of taking the gotos, else one made once per process per
 // table set and way, shared by every parser over them and found by their
 // addresses.
-const TLalrTablesIndex& TablesIndex(const TParseTables& t, bool SkipPassUpStates,
-                                    bool PassTopUp) {
+const TLalrTablesIndex& TablesIndex(const TParseTables& t, bool SkipPassUpStates, bool PassTopUp) {
   const TPrebuiltLalrIndex& built = t.Prebuilt;
   if (built.Index != nullptr && built.SkipPassUpStates == SkipPassUpStates &&
       built.PassTopUp == PassTopUp) {
@@ -103,15 +102,16 @@ using TStacksLease = TWorkLease<TParseStacks>;
 
 TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord> TokenNames,
                              const TLalrLoopRules& Rules, TLzComponent* AOwner)
-    : TLzCustomParser(AOwner),
-      FTables(Tables),
-      FTokenNames(TokenNames),
-      FRules(Rules),
-      FPlain(Rules.Plain()) {
+    : TLzCustomParser(AOwner), FTables(Tables), FTokenNames(TokenNames), FRules(Rules) {
   // A loop that clears $$ before each reduction takes every reduction's
   // step: it may pass over no state.
-  FIndex = &TablesIndex(Tables, !Rules.ClearNodeAndTokenBeforeAction,
-                        Rules.RulesWithoutActionPassTopUp);
+  FIndex =
+      &TablesIndex(Tables, !Rules.ClearNodeAndTokenBeforeAction, Rules.RulesWithoutActionPassTopUp);
+  // The plain loop meets its stop code at the syntax error it makes: one
+  // the grammar takes (none does) leaves it to the other loop.
+  const auto stop = static_cast<size_t>(Rules.StopCode);
+  FPlain = Rules.Plain() && (Rules.StopCode < 0 || stop >= FIndex->TerminalColumn.size() ||
+                             FIndex->TerminalColumn[stop] == FIndex->TerminalColumns);
   if (!Tables.RuleActions.empty()) {
     assert(Tables.RuleActions.size() == static_cast<size_t>(Tables.RuleCount) + 1);
     FRuleActions = Tables.RuleActions.data();
@@ -141,7 +141,10 @@ inline int32_t TLzLalrParser::NextCode(bool SkipTrivia, bool BindVariablesAsName
 inline TSourceToken* TLzLalrParser::NextLoopTokenInRun(bool SkipSqlPlus) {
   // FetchNextTokenInRun's test of the run, once for the whole read rather
   // than once for each token the loop passes over by its code.
-  if (FCursor.Plain != SourceTokenList || FCursor.Index != TokenIndex) return nullptr;
+  // Its list is the parser's, from the parse's start (which forgets the
+  // cursor) to its end: no more than that the index is where it was.
+  assert(FCursor.Index != TokenIndex || FCursor.List == SourceTokenList);
+  if (FCursor.Index != TokenIndex) return nullptr;
   // The codes from a block comment on that no token the grammar takes
   // has, by their distance from it: the comments, blanks and line breaks,
   // and the SQL*Plus word where the loop passes over those.
@@ -176,6 +179,27 @@ inline TSourceToken* TLzLalrParser::NextLoopTokenInRun(bool SkipSqlPlus) {
     return t;
   }
   return nullptr;
+}
+
+int32_t TLzLalrParser::ReadLookaheadSlowly(TSourceToken* InRun, bool SkipSqlPlus,
+                                           bool BindVariablesAsNames) {
+  int32_t code = 0;
+  if (InRun != nullptr) {
+    code = InRun->TokenCode;
+    if (BindVariablesAsNames && code == kTcBindVar) code = InRun->TokenCode = kTcIdentifier;
+    yylval.token = InRun;
+  } else {
+    do {
+      // A token of code 0 is let through: the end's own test below takes it.
+      code = NextCode<false>(true, BindVariablesAsNames);
+    } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
+             code == kTcLineBreak || (code == kTcSqlPlusCommand && SkipSqlPlus));
+  }
+  if (code <= 0) {
+    code = 0;
+    yylval.token = EndToken();
+  }
+  return code;
 }
 
 int32_t TLzLalrParser::yylex(bool SkipTrivia) {
@@ -317,6 +341,12 @@ bool TLzLalrParser::ActionEndsParse(uint8_t Flag, int32_t& Result) {
   }
 }
 
+bool TLzLalrParser::FlaggedActionEndsParse(int32_t& Result) {
+  if (ActionEndsParse(ActionFlag, Result)) return true;
+  ActionFlag = 0;
+  return false;
+}
+
 bool TLzLalrParser::RecoverAtErrorToken(TRecoveryPoint& At) {
   for (; At.Top > 0; --At.Top) {
     int32_t action = 0;
@@ -378,11 +408,11 @@ int32_t TLzLalrParser::yyparse() {
   return FPlain ? Loop<true>() : Loop<false>();
 }
 
-namespace {
-
-// The actions as the loop reads them, their arrays taken once.
-struct TActionView {
-  explicit TActionView(const TLalrTablesIndex& Index)
+// The actions as the loop reads them, their arrays taken once. Outside the
+// file's own namespace: the loop's read, a lambda of the loop (which every
+// parser's file may instantiate), holds it.
+struct TLalrActionView {
+  explicit TLalrActionView(const TLalrTablesIndex& Index)
       : Columns(Index.TerminalColumn.data()),
         Codes(Index.TerminalColumn.size()),
         Entries(Index.Actions.data()),
@@ -399,7 +429,16 @@ struct TActionView {
                           ? static_cast<size_t>(Columns[static_cast<size_t>(Symbol)])
                           : NoColumn);
   }
+  // The codes the map holds but the end's: a code C is one when C - 1,
+  // unsigned, is below it.
+  uint32_t CodesAboveEnd = static_cast<uint32_t>(Codes - 1);
+  // ColumnOf for a code the map holds.
+  const TLalrTablesIndex::TEntry* ColumnIn(int32_t Symbol) const {
+    return Entries + Columns[static_cast<size_t>(Symbol)];
+  }
 };
+
+namespace {
 
 // FindAction in the loop, by the state's lead (the offset of its actions),
 // which is always one of the tables', and the lookahead's column, taken
@@ -472,14 +511,16 @@ inline void TakeValueStep(uint8_t Step, TLzYYSType& Value, const TLzYYSType& Top
 // reduction is undone to, the hook's count and the token it changed, the
 // state of error recovery.
 struct TLzLalrParser::TErrorTrail {
+  // The marks a shift writes, side by side: one store for all.
   TLastAction LastAction = TLastAction::None;
+  // The hook is offered once until a shift: 1 once it was.
+  uint8_t HookCount = 0;
   // With error recovery a run of syntax errors is reported once: until the
   // next shift of a token, no further report.
   bool ReportErrors = true;
   // Error productions that go on at the end of the input without ending the
   // parse would recover there for ever: the second time, the parse fails.
   bool RecoveredAtEnd = false;
-  int32_t HookCount = 0;
   // Before the first shift an undo returns to the start.
   int32_t SavedState = 0;
   int32_t SavedTop = 1;
@@ -492,7 +533,10 @@ struct TLzLalrParser::TErrorTrail {
   // The token the hook changed for a retry, as it was: when the retry fails
   // on it again before anything is shifted, it gets back what it was, so
   // that a keyword the grammar could not take either way stays a keyword.
-  TSourceToken* RetriedToken = nullptr;
+  // Written whenever the hook is offered and held only while HookCount says
+  // it was, so that a shift need not clear it.
+  TSourceToken* HookToken = nullptr;
+  TSourceToken* RetriedToken() const { return HookCount != 0 ? HookToken : nullptr; }
   int32_t RetriedCode = 0;
   int32_t RetriedSaved = 0;
   TTokenType RetriedType = ttUnknown;
@@ -538,7 +582,7 @@ bool TLzLalrParser::OnlyTriviaBetween(int32_t From, int32_t To) const {
 }
 
 void TLzLalrParser::NoteKeywordRetry(int32_t State, TErrorTrail& Trail) {
-  TSourceToken* token = Trail.RetriedToken;
+  TSourceToken* token = Trail.RetriedToken();
   // The hook read the lookahead again as another word: a keyword retry.
   if (token->TokenCode == Trail.RetriedCode) return;
   const int32_t at = TokenIndex - 1;
@@ -555,8 +599,8 @@ bool TLzLalrParser::ReportAtFirstRetry(TErrorTrail& Trail) {
   // The token in error is the lookahead just read, or the end of the input,
   // which stands one past the list's last token.
   const int32_t at = TokenIndex - 1;
-  const bool inList = at >= 0 && at < SourceTokenList->Count() &&
-                      SourceTokenList->GetToken(at) == yylval.token;
+  const bool inList =
+      at >= 0 && at < SourceTokenList->Count() && SourceTokenList->GetToken(at) == yylval.token;
   const bool atEnd = Lookahead == 0 && at >= SourceTokenList->Count() - 1;
   if (!(inList || atEnd)) return false;
   // Right after the run; or its last keyword, which failed as a name too,
@@ -576,9 +620,8 @@ bool TLzLalrParser::ReportAtFirstRetry(TErrorTrail& Trail) {
   return true;
 }
 
-TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
-                                                     int32_t* States, TLzYYSType* Values,
-                                                     TErrorTrail& Trail) {
+TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top, int32_t* States,
+                                                     TLzYYSType* Values, TErrorTrail& Trail) {
   // The undo and the recovery below read and rewrite the stacks: the saved
   // value is taken off them first.
   if (Trail.SavedAt >= 0) {
@@ -592,17 +635,16 @@ TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
   // what the hook was given.
   WideString expected;
   bool haveExpected = false;
-  const bool hookAllowed =
-      FRules.OfferTokenErrorHook &&
-      !(Lookahead == FRules.StopCode &&
-        FRules.StopCodeEffect == TStopCodeEffect::SyntaxErrorWithoutHook);
+  const bool hookAllowed = FRules.OfferTokenErrorHook &&
+                           !(Lookahead == FRules.StopCode &&
+                             FRules.StopCodeEffect == TStopCodeEffect::SyntaxErrorWithoutHook);
   if (hookAllowed && OnParserTokenError && Trail.HookCount < 1) {
     PushedBackToken = nullptr;
-    ++Trail.HookCount;
+    Trail.HookCount = 1;
     expected = ExpectedTokensText(State, Lookahead);
     haveExpected = true;
+    Trail.HookToken = yylval.token;
     if (TSourceToken* token = yylval.token) {
-      Trail.RetriedToken = token;
       Trail.RetriedCode = token->TokenCode;
       Trail.RetriedSaved = token->SavedTokenCode();
       Trail.RetriedType = token->TokenType;
@@ -618,7 +660,7 @@ TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
   // steps back over, which the end of the input has before it.
   const bool tokensLeft = TokenIndex - std::max(stepBack, 0) < SourceTokenList->Count();
   if (retry == 1 && (PushedBackToken != nullptr || Lookahead != 0 || tokensLeft)) {
-    if (Trail.RetriedToken != nullptr && backToPrevState == 0 && PushedBackToken == nullptr) {
+    if (Trail.RetriedToken() != nullptr && backToPrevState == 0 && PushedBackToken == nullptr) {
       NoteKeywordRetry(State, Trail);
     }
     TokenIndex = std::clamp(TokenIndex - stepBack, 0, SourceTokenList->Count());
@@ -635,10 +677,10 @@ TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
     if (backToPrevState != 0) Trail.LastAction = TLastAction::None;
     return {State, Top, 0, TErrorStep::GoOn};
   }
-  if (Trail.RetriedToken != nullptr && Trail.RetriedToken == yylval.token) {
-    Trail.RetriedToken->TokenCode = Trail.RetriedCode;
-    Trail.RetriedToken->SetSavedTokenCode(Trail.RetriedSaved);
-    Trail.RetriedToken->TokenType = Trail.RetriedType;
+  if (TSourceToken* retried = Trail.RetriedToken(); retried != nullptr && retried == yylval.token) {
+    retried->TokenCode = Trail.RetriedCode;
+    retried->SetSavedTokenCode(Trail.RetriedSaved);
+    retried->TokenType = Trail.RetriedType;
     Lookahead = Trail.RetriedCode;
   }
   if (FRules.RecoverAsYacc) return YaccRecovery(State, Top, States, Values, Trail);
@@ -662,9 +704,8 @@ TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
   return {at.State, at.Top, 0, at.Push ? TErrorStep::Push : TErrorStep::GoOn};
 }
 
-TLzLalrParser::TErrorStep TLzLalrParser::YaccRecovery(int32_t State, int32_t Top,
-                                                      int32_t* States, TLzYYSType* Values,
-                                                      TErrorTrail& Trail) {
+TLzLalrParser::TErrorStep TLzLalrParser::YaccRecovery(int32_t State, int32_t Top, int32_t* States,
+                                                      TLzYYSType* Values, TErrorTrail& Trail) {
   if (ErrorFlag < 3) {
     ErrorFlag = 3;
     TRecoveryPoint at{States, Values, Top, State};
@@ -696,7 +737,7 @@ template <bool kPlain>
   const bool stopCodeIsError = !kPlain && FRules.StopCodeEffect != TStopCodeEffect::Abort;
 
   // The tables as plain arrays: the loop reads them at every step.
-  const TActionView actionView(index);
+  const TLalrActionView actionView(index);
   const int32_t* const leads = index.Lead.data();
   const uint32_t* const rules = index.Rules.data();
   const TLalrTablesIndex::TEntry* const gotos = index.Gotos.data();
@@ -710,8 +751,7 @@ template <bool kPlain>
   TLzYYSType* valueStack = (*lease).Values.data();
   // A push at or beyond this either overflows or grows the stacks: one test
   // per push for both.
-  int32_t pushLimit =
-      std::min(static_cast<int32_t>((*lease).States.size()), kMaxStackDepth + 1);
+  int32_t pushLimit = std::min(static_cast<int32_t>((*lease).States.size()), kMaxStackDepth + 1);
   struct TValueStackGuard {
     TLzYYSType*& Stack;
     TLzYYSType* const Was = Stack;
@@ -746,37 +786,34 @@ template <bool kPlain>
   const uint8_t passUp = clearValue ? 0 : TLalrTablesIndex::kPassUp;
   uint8_t topIsValue = passUp;
 
-  // Reads the next token the grammar sees into Lookahead and yylval; false
-  // on the stop code that ends the parse.
+  // Reads the next token the grammar sees into Lookahead and yylval, and
+  // takes its column; false on the stop code that ends the parse, which the
+  // plain loop finds at the syntax error it makes instead: no action takes
+  // it there (Plain), so that a read pays no test for it.
   const auto readLookahead = [&]() -> bool {
     int32_t code = 0;
     TSourceToken* token = NextLoopTokenInRun(skipSqlPlus);
-    if (token != nullptr && (code = token->TokenCode) > 0) [[likely]] {
-      if (bindAsNames && code == kTcBindVar) code = token->TokenCode = kTcIdentifier;
+    // One test for a code the map holds and one that is not the end's.
+    if (token != nullptr && static_cast<uint32_t>((code = token->TokenCode) - 1) <
+                                actionView.CodesAboveEnd) [[likely]] {
+      if (bindAsNames && code == kTcBindVar) {
+        code = token->TokenCode = kTcIdentifier;
+        column = actionView.ColumnOf(code);
+      } else {
+        column = actionView.ColumnIn(code);
+      }
       yylval.token = token;
     } else {
-      if (token != nullptr) {
-        yylval.token = token;
-      } else {
-        do {
-          // A token of code 0 is let through: the end's own test below
-          // takes it.
-          code = NextCode<false>(true, bindAsNames);
-        } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
-                 code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
-      }
-      if (code <= 0) {
-        code = 0;
-        yylval.token = EndToken();
-      }
+      code = ReadLookaheadSlowly(token, skipSqlPlus, bindAsNames);
       token = yylval.token;
+      column = actionView.ColumnOf(code);
     }
     Lookahead = code;
     lookahead = code;
     CurrentToken = token;
     // Read from the rules here rather than held through the loop: the
     // loop's own variables keep their registers.
-    return code != FRules.StopCode || stopCodeIsError;
+    return kPlain || code != FRules.StopCode || stopCodeIsError;
   };
 
   // Each turn of the outer loop pushes the state and yyval; the inner loop
@@ -810,7 +847,6 @@ template <bool kPlain>
       if (lead >= 0) {
         if (lookahead < 0) {
           if (!readLookahead()) return Fail(u"yyparse aborted");
-          column = actionView.ColumnOf(lookahead);
         }
         int32_t onSemicolon = 0;
         TLalrTablesIndex::TEntry entry;
@@ -823,6 +859,7 @@ template <bool kPlain>
           action = entry.Value;
           next = entry.Next;
         } else {
+          if (kPlain && lookahead == FRules.StopCode) return Fail(u"yyparse aborted");
           // A syntax error. What follows may leave yyval and the value on
           // top apart.
           topIsValue = 0;
@@ -845,6 +882,15 @@ template <bool kPlain>
         if (action > 0) {
           trail.SavedState = state;
           trail.LastAction = TLastAction::Shift;
+          // The hook is offered once until a shift, and the token it was
+          // offered goes with its count. Never above one: cleared by a store
+          // beside the one above, cheaper than the read and branch of a test
+          // at each shift.
+          trail.HookCount = 0;
+          // Constant in the plain loop, which recovers from no error: written
+          // there too, so that the four marks take one store.
+          trail.ReportErrors = true;
+          trail.RecoveredAtEnd = false;
           trail.SavedTop = sp;
           if (topIsValue != 0) {
             trail.SavedAt = sp;
@@ -870,16 +916,7 @@ template <bool kPlain>
           }
           Lookahead = -1;
           lookahead = -1;
-          if constexpr (!kPlain) {
-            trail.ReportErrors = true;
-            trail.RecoveredAtEnd = false;
-          }
           if (recordLastShifted) LastTokenIndex = TokenIndex - 1;
-          // The hook is offered once until a shift, and only the hook sets
-          // the retried token. The count is never above one: cleared by two
-          // stores, cheaper than the read and branch of a test at each shift.
-          trail.HookCount = 0;
-          trail.RetriedToken = nullptr;
           ++sp;
           if (sp >= pushLimit) [[unlikely]] {
             if (sp > kMaxStackDepth) return StackOverflow();
@@ -900,7 +937,6 @@ template <bool kPlain>
           // every token.
           if (lead >= 0) {
             if (!readLookahead()) return Fail(u"yyparse aborted");
-            column = actionView.ColumnOf(lookahead);
             __builtin_prefetch(column + lead);
           }
           stateStack[sp] = state;
@@ -921,10 +957,13 @@ template <bool kPlain>
       // frequent, then goes on without waiting for the state's own entry.
       const auto goTo = [&](int32_t Below) {
         const uint32_t base = TLalrTablesIndex::GotoBaseOf(next);
-        const TLalrTablesIndex::TEntry& to = gotos[base + 1 + static_cast<size_t>(Below)];
+        // From the row: the column after the default is an offset in the
+        // address rather than a sum of its own.
+        const TLalrTablesIndex::TEntry* const row = gotos + base;
+        const TLalrTablesIndex::TEntry& to = row[1 + static_cast<size_t>(Below)];
         if (__builtin_expect(to.Check != TLalrTablesIndex::CheckOf(base), 1)) {
-          state = gotos[base].Value;
-          lead = static_cast<int32_t>(gotos[base].Next);
+          state = row->Value;
+          lead = static_cast<int32_t>(row->Next);
         } else {
           state = to.Value;
           lead = static_cast<int32_t>(to.Next);
@@ -943,9 +982,7 @@ template <bool kPlain>
           goTo(stateStack[sp - 1]);
           stateStack[sp] = state;
           if (ActionFlag != 0) [[unlikely]] {
-            int32_t result = 0;
-            if (ActionEndsParse(ActionFlag, result)) return result;
-            ActionFlag = 0;
+            if (int32_t result = 0; FlaggedActionEndsParse(result)) return result;
           }
           continue;
         }
@@ -973,9 +1010,7 @@ template <bool kPlain>
         sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));
         goTo(stateStack[sp]);
         if (ActionFlag != 0) [[unlikely]] {
-          int32_t result = 0;
-          if (ActionEndsParse(ActionFlag, result)) return result;
-          ActionFlag = 0;
+          if (int32_t result = 0; FlaggedActionEndsParse(result)) return result;
         }
         break;  // push
       }

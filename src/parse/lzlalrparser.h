@@ -191,6 +191,9 @@ class TLzLalrParser : public TLzCustomParser {
   // An action set ActionFlag (1 accept, 2 abort, 3 error): whether the parse
   // ends, and with what result.
   virtual bool ActionEndsParse(uint8_t Flag, int32_t& Result);
+  // ActionEndsParse for the flag an action set, clearing it when the parse
+  // goes on. Out of the loop, which then only tests the flag in memory.
+  [[gnu::cold, gnu::noinline]] bool FlaggedActionEndsParse(int32_t& Result);
   // The stacks would grow beyond kMaxStackDepth: the result of the parse.
   virtual int32_t StackOverflow() { return Fail(u"yyparse stack overflow"); }
   // With RecoverAsYacc: the end of the input came while tokens in error were
@@ -218,6 +221,12 @@ class TLzLalrParser : public TLzCustomParser {
   // would. Nil, with nothing changed, where the run ends first or a
   // variable comes: NextCode then takes the read.
   inline TSourceToken* NextLoopTokenInRun(bool SkipSqlPlus);
+  // The rest of the loop's read where NextLoopTokenInRun gave InRun, a
+  // token of a code beyond the tables' map or the end's, or nil: the
+  // lookahead's code, its token in yylval. Out of the loop: its calls would
+  // cost the loop's registers.
+  [[gnu::noinline]] int32_t ReadLookaheadSlowly(TSourceToken* InRun, bool SkipSqlPlus,
+                                                bool BindVariablesAsNames);
   // The parse loop, compiled once for the plain rules and once for any.
   template <bool kPlain>
   int32_t Loop();
@@ -237,9 +246,8 @@ class TLzLalrParser : public TLzCustomParser {
   // names when the token in error is the one right after the run; false
   // when it is not.
   bool ReportAtFirstRetry(TErrorTrail& Trail);
-  [[gnu::cold, gnu::noinline]] TErrorStep SyntaxError(int32_t State, int32_t Top,
-                                                      int32_t* States, TLzYYSType* Values,
-                                                      TErrorTrail& Trail);
+  [[gnu::cold, gnu::noinline]] TErrorStep SyntaxError(int32_t State, int32_t Top, int32_t* States,
+                                                      TLzYYSType* Values, TErrorTrail& Trail);
   // SyntaxError's last step with RecoverAsYacc.
   TErrorStep YaccRecovery(int32_t State, int32_t Top, int32_t* States, TLzYYSType* Values,
                           TErrorTrail& Trail);
@@ -247,7 +255,7 @@ class TLzLalrParser : public TLzCustomParser {
   const TParseTables& FTables;
   std::span<const TRWord> FTokenNames;
   const TLalrLoopRules FRules;
-  const bool FPlain;
+  bool FPlain = false;
   // The tables as matrices by state and symbol (lalrindex.h), shared by
   // every parser over the same tables; the first token name of each code,
   // made at the first error report.

@@ -54,11 +54,10 @@ inline TSourceToken* TLzCustomParser::NextListedToken(bool SkipTrivia) {
   // A run never reaches past the count it was taken at, and a list keeps
   // its storage order only while its tokens stay where they are: checked
   // here, the walk below needs no check per token.
-  if (FCursor.List == list && FCursor.Index == i && list->InStorageOrder() && i < list->Count())
+  if (FCursor.List == list && FCursor.IndexAt() == i && list->InStorageOrder() && i < list->Count())
       [[likely]] {
     if (TSourceToken* t = StepToListed(FCursor.At, FCursor.End, i, SkipTrivia)) {
-      FCursor.Index = i;
-      FCursor.Plain = PlainRunOf(list);
+      FCursor.Index = i | PlainMark();
       TokenIndex = i;
       return t;
     }
@@ -76,7 +75,7 @@ TSourceToken* TLzCustomParser::NextListedTokenFrom(int32_t From, bool SkipTrivia
     TSourceToken* at = run.First;
     TSourceToken* const end = TSourceTokenList::SlotAfter(at, run.Count);
     if (TSourceToken* t = StepToListed(at, end, i, SkipTrivia)) {
-      FCursor = TTokenCursor{list, at, end, i, PlainRunOf(list)};
+      FCursor = TTokenCursor{list, at, end, i | PlainMark()};
       TokenIndex = i;
       return t;
     }
@@ -353,7 +352,8 @@ inline TLzCustomExpression* WrapAsItIs(TLzCustomExpression* Expression, TLzOpTyp
   }
   TLzCustomExpression* expression = TLzCustomExpression::TryNewInArena(
       *FStatementArena, [this](TLz_Node* Node) { StampArenaNode(Node); });
-  if (expression == nullptr) [[unlikely]] return NewWrapperInNewRoom(OpType, Operand);
+  if (expression == nullptr) [[unlikely]]
+    return NewWrapperInNewRoom(OpType, Operand);
   return WrapAsItIs(expression, OpType, Operand);
 }
 
@@ -412,7 +412,8 @@ TLzCustomExpression* TLzCustomParser::NewAttrExpr(TSourceToken* Token) {
 
 [[gnu::hot]] TLz_Attr* TLzCustomParser::NewAttr(TSourceToken* Token) {
   TLz_Attr* attr = TryNewNode<TLz_Attr>();
-  if (attr == nullptr) [[unlikely]] return NewAttrInNewRoom(Token);
+  if (attr == nullptr) [[unlikely]]
+    return NewAttrInNewRoom(Token);
   attr->relname = Token;
   return attr;
 }

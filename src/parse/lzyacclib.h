@@ -62,7 +62,7 @@ class TLzCustomParser : public TLzComponent {
     // list in storage order and that long, no token pushed back, no
     // handler): per token, only that the read goes on where it left off.
     // An indexed list has no run, and fails here.
-    if (FCursor.Plain != SourceTokenList || FCursor.Index != TokenIndex ||
+    if (FCursor.List != SourceTokenList || FCursor.Index != TokenIndex ||
         FCursor.At == FCursor.End) {
       return nullptr;
     }
@@ -96,7 +96,7 @@ class TLzCustomParser : public TLzComponent {
   // After code outside the parser ran in the middle of a parse (a handler
   // or hook, which may change the list, push a token back or set a
   // handler): the next read tests the run again before it steps along it.
-  void ForgetPlainRun() { FCursor.Plain = nullptr; }
+  void ForgetPlainRun() { FCursor.Index |= TTokenCursor::kNotPlain; }
 
   // The owner of what a parse makes beside its nodes (its end token, the
   // expression made of a parenthesized list): the statement being parsed,
@@ -110,10 +110,12 @@ class TLzCustomParser : public TLzComponent {
   // registered, the caller frees it.
   template <class T>
   T* NewNode(bool Register = true) {
-    if (!Register) [[unlikely]] return NewOwnNode<T>();
+    if (!Register) [[unlikely]]
+      return NewOwnNode<T>();
     if constexpr (IsArenaPlain<T>()) {
       // Nearly every node: made by a path that calls nothing.
-      if (T* made = TryNewNode<T>()) [[likely]] return made;
+      if (T* made = TryNewNode<T>()) [[likely]]
+        return made;
       return NewArenaNode<T>();
     } else {
       return RegisterArena().template MakeStamped<T>(
@@ -126,7 +128,8 @@ class TLzCustomParser : public TLzComponent {
   // that it saves and restores no registers.
   template <class T>
   T* TryNewNode() {
-    if (reinterpret_cast<uintptr_t>(Statement) != FArenaKey) [[unlikely]] return nullptr;
+    if (reinterpret_cast<uintptr_t>(Statement) != FArenaKey) [[unlikely]]
+      return nullptr;
     return FStatementArena->template TryMakeStamped<T>(
         0, [this](TLz_Node* Node) { StampArenaNode(Node); }, nullptr);
   }
@@ -219,7 +222,8 @@ class TLzCustomParser : public TLzComponent {
   // nearly every reduction, and a statement's own arena, once made, stays
   // until the statement goes.
   TLzNodeArena& RegisterArena() {
-    if (reinterpret_cast<uintptr_t>(Statement) == FArenaKey) [[likely]] return *FStatementArena;
+    if (reinterpret_cast<uintptr_t>(Statement) == FArenaKey) [[likely]]
+      return *FStatementArena;
     return FindRegisterArena();
   }
   TLzNodeArena& FindRegisterArena();
@@ -272,7 +276,6 @@ class TLzCustomParser : public TLzComponent {
   [[gnu::noinline]] TLz_Attr* NewAttrInNewRoom(TSourceToken* Token);
   [[gnu::noinline]] TLzCustomExpression* NewWrapperInNewRoom(TLzOpType OpType, TLz_Node* Operand);
 
-
  protected:
   // Where the last read left off: the token at Index of List and the end of
   // the storage run it lies in, so that the next read steps to it instead of
@@ -283,19 +286,21 @@ class TLzCustomParser : public TLzComponent {
     const TSourceTokenList* List = nullptr;
     TSourceToken* At = nullptr;
     TSourceToken* End = nullptr;
+    // With kNotPlain added unless FetchNextTokenInRun may step along the
+    // run without the tests of the list and the reader that hold for the
+    // whole run: a read of a plain run tests one number, and one that is
+    // not finds no index equal to it.
     int32_t Index = -1;
-    // List, when FetchNextTokenInRun may step along the run without the
-    // tests of the list and the reader that hold for the whole run; else nil.
-    const TSourceTokenList* Plain = nullptr;
+    static constexpr int32_t kNotPlain = 1 << 30;
+    int32_t IndexAt() const { return Index & ~kNotPlain; }
   };
-  // The cursor's Plain for a run of List taken now.
-  const TSourceTokenList* PlainRunOf(const TSourceTokenList* List) const {
-    return PushedBackToken == nullptr && !OnParserToken ? List : nullptr;
+  // What the cursor's Index holds beside the index for a run taken now.
+  int32_t PlainMark() const {
+    return PushedBackToken == nullptr && !OnParserToken ? 0 : TTokenCursor::kNotPlain;
   }
   TTokenCursor FCursor;
 
  private:
-
   std::vector<std::unique_ptr<TLzComponent>> FNodeList;
   std::unique_ptr<TLzNodeArena> FNodeArena;
   std::vector<TLz_Node*> FStatementNodes;

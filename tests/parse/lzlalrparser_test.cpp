@@ -202,9 +202,10 @@ TEST_F(LalrDriverTest, EndTokens) {
   }
 }
 
-// A stop code ends the parse, or is a syntax error with or without the hook.
+// A stop code ends the parse, or is a syntax error with or without the hook;
+// also one the grammar takes (",", which would go on here), which the plain
+// loop cannot meet at a syntax error of its own.
 TEST_F(LalrDriverTest, StopCodes) {
-  constexpr int32_t kStop = 4321;
   const struct {
     TStopCodeEffect effect;
     uint8_t type;
@@ -215,20 +216,22 @@ TEST_F(LalrDriverTest, StopCodes) {
       {TStopCodeEffect::SyntaxError, kSyntaxErrorExpected, u"* + - / AND OR , FROM ", 1},
       {TStopCodeEffect::SyntaxErrorWithoutHook, kSyntaxErrorExpected, u"* + - / AND OR , FROM ", 0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.effect));
-    TLalrLoopRules rules = Plain();
-    rules.StopCode = kStop;
-    rules.StopCodeEffect = c.effect;
-    Parse p(u"SELECT a b FROM t", rules);
-    p.UseDefaultHook();
-    p.Recode(u"b", kStop);
-    EXPECT_EQ(p.Run(), 1);
-    EXPECT_EQ(p.hookCalls, c.hookCalls);
-    ASSERT_EQ(p.reports.size(), 1u);
-    EXPECT_EQ(p.reports[0].type, c.type);
-    EXPECT_EQ(p.reports[0].hint, c.hint);
-    EXPECT_EQ(p.reports[0].token, u"b");
+  for (const int32_t stop : {4321, int32_t{','}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "stop " << stop << ", effect " << static_cast<int>(c.effect));
+      TLalrLoopRules rules = Plain();
+      rules.StopCode = stop;
+      rules.StopCodeEffect = c.effect;
+      Parse p(u"SELECT a b FROM t", rules);
+      p.UseDefaultHook();
+      p.Recode(u"b", stop);
+      EXPECT_EQ(p.Run(), 1);
+      EXPECT_EQ(p.hookCalls, c.hookCalls);
+      ASSERT_EQ(p.reports.size(), 1u);
+      EXPECT_EQ(p.reports[0].type, c.type);
+      EXPECT_EQ(p.reports[0].hint, c.hint);
+      EXPECT_EQ(p.reports[0].token, u"b");
+    }
   }
 }
 
