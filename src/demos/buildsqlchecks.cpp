@@ -617,7 +617,7 @@ bool BuildSelect(WideString& Output, TDbVendor Vendor) {
     f->Kind = kFieldSubquery;
     TSelectSqlStatement* sub = SimpleSelect(keep, s, Vendor, {u"f2"}, u"t2");
     sub->ParenCount = 1;
-    f->Subquery = sub;
+    f->SetSubquery(sub);
     s->AddField(f);
     return f;
   };

@@ -69,6 +69,16 @@ TLzAttrShapeParts& TLz_Attr::Shape() {
   return FShape.Make();
 }
 
+void TLz_Attr::SetFirstSeparatorApart(TSourceToken* Token) {
+  if (Token != nullptr && relname != nullptr && relname->GetSolidNeighbour(1, false) == Token) {
+    FSeparatorAt = kSeparatorNextSolid;
+    if (FShape) FShape->FirstSeparator = nullptr;
+    return;
+  }
+  FSeparatorAt = kSeparatorApart;
+  SetShapeToken(&TLzAttrShapeParts::FirstSeparator, Token);
+}
+
 TSourceToken* TLz_Attr::Part(int32_t Index) const {
   if (Index < 0 || Index >= PartCount()) return nullptr;
   if (FParts & kOnePart) return reinterpret_cast<TSourceToken*>(FParts & ~kOnePart);
@@ -243,7 +253,7 @@ WideString TLz_Attr::ShapeText(bool Pretty) {
   switch (SyntaxForm) {
     case kAttrFormUnset:
     case kAttrFormDotted:
-      return t(relname) + t(FirstSeparator) + PartsText(Pretty);
+      return t(relname) + t(FirstSeparator()) + PartsText(Pretty);
     case kAttrFormOneWord:
       return t(relname);
     case kAttrFormLeadDot:
@@ -280,7 +290,7 @@ WideString TLz_Attr::ShapeText(bool Pretty) {
 WideString TLz_Attr::GetShapeText() { return ShapeText(false); }
 
 WideString TLz_Attr::GetResolvedText() {
-  const WideString sep = FirstSeparator ? PlainText(FirstSeparator) : WideString(u".");
+  const WideString sep = HasFirstSeparator() ? PlainText(FirstSeparator()) : WideString(u".");
   WideString text;
   if (ColumnToken() != nullptr) {
     text = PlainText(ColumnToken());
@@ -346,8 +356,8 @@ WideString TLz_Attr::GetAsText() {
 bool TLz_Attr::TextIsFirstWord() const {
   const int32_t form = SyntaxForm;
   const bool oneWord =
-      form == kAttrFormOneWord || ((form == kAttrFormUnset || form == kAttrFormDotted) &&
-                                   !HasParts() && FirstSeparator == nullptr);
+      form == kAttrFormOneWord ||
+      ((form == kAttrFormUnset || form == kAttrFormDotted) && !HasParts() && !HasFirstSeparator());
   if (!oneWord || relname == nullptr || SuffixToken() != nullptr || TrailingToken() != nullptr ||
       TrailingNode() != nullptr || !GetReplacementText().empty()) {
     return false;
@@ -374,7 +384,7 @@ WideString TLz_Attr::GetAsXml() {
     for (int32_t n = 1; n <= 6; ++n) prefix += PlainText(PrefixToken(PrefixNode(), n));
     add(XmlEscape(prefix));
   }
-  if (FirstSeparator != nullptr) add(FirstSeparator->GetAsXml());
+  if (TSourceToken* sep = FirstSeparator()) add(sep->GetAsXml());
   ForEachPartWord(*this, [&](TSourceToken* Word) {
     if (Word != nullptr) add(Word->GetAsXml());
   });
@@ -403,7 +413,7 @@ int32_t TLz_Attr::LeafWordsOfParts(TLzVisitedAbs** Words) const {
   }
   int32_t count = 0;
   Words[count++] = relname;
-  Words[count++] = FirstSeparator;
+  Words[count++] = FirstSeparator();
   ForEachPartWord(*this, [&](TSourceToken* Word) { Words[count++] = Word; });
   Words[count++] = SuffixToken();
   Words[count++] = TrailingToken();
@@ -425,7 +435,7 @@ void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
           relname->DbObjType = dotFunction;
         }
         Walk(relname, Visitor);
-        Walk(FirstSeparator, Visitor);
+        Walk(FirstSeparator(), Visitor);
         IterateNameParts(Visitor);
         Walk(SuffixToken(), Visitor);
         break;

@@ -47,6 +47,9 @@ struct TLzAttrShapeParts {
   // The resolved parts that are not one of the name's first two words.
   TSourceToken* TableToken = nullptr;
   TSourceToken* ColumnToken = nullptr;
+  // The separator after the first word where the name does not mark it as
+  // the token after that word.
+  TSourceToken* FirstSeparator = nullptr;
 };
 
 // A name's shape part, or in its place the statement the name was analysed
@@ -267,11 +270,31 @@ class TLz_Attr final : public TLz_Node {
     if (FStatementIsOwn) return Ownstmt();
     return FShape.Statement();
   }
+  // The separator after the first word; nil for a name of one word.
+  TSourceToken* FirstSeparator() const {
+    if (FSeparatorAt == kSeparatorInNextSlot) return TSourceTokenList::SlotAfter(relname);
+    if (FSeparatorAt == kSeparatorNextSolid) return relname->GetSolidNeighbour(1, false);
+    return FShape ? FShape->FirstSeparator : nullptr;
+  }
+  bool HasFirstSeparator() const {
+    return FSeparatorAt != kSeparatorApart || (FShape && FShape->FirstSeparator != nullptr);
+  }
+  // Set once the first word is. Nearly every dotted name's separator is the
+  // token made right after its first word, or else the solid token after
+  // it, which the name then only marks. Inline: the grammars set it for
+  // every dotted name.
+  void SetFirstSeparator(TSourceToken* Token) {
+    if (Token != nullptr && relname != nullptr && Token == TSourceTokenList::SlotAfter(relname)) {
+      FSeparatorAt = kSeparatorInNextSlot;
+      if (FShape) FShape->FirstSeparator = nullptr;
+      return;
+    }
+    SetFirstSeparatorApart(Token);
+  }
   // ParentNode: the expression the grammar made the name an operand of,
   // then the node given to Analyze.
   // Written by the grammars.
   TSourceToken* relname = nullptr;
-  TSourceToken* FirstSeparator = nullptr;
   int8_t SyntaxForm = kAttrFormUnset;
   int8_t ResolveState = kAttrNotAnalysed;
   int8_t ResolveKind = -1;  // 1 column, 2 object
@@ -296,6 +319,14 @@ class TLz_Attr final : public TLz_Node {
   // of every function's name) and no word was added since: the stamp holds,
   // as no other name stamps this one's words, and the analysis leaves it.
   bool FLastWordStamped : 1 = false;
+  // Where FirstSeparator is (kSeparator...). The token in the slot after
+  // relname's is that token for good, tokens being never moved; the solid
+  // token after it holds as the token lists are not changed once parsed.
+  uint8_t FSeparatorAt : 2 = 0;
+  static constexpr uint8_t kSeparatorApart = 0;  // with the shape parts, or none
+  static constexpr uint8_t kSeparatorInNextSlot = 1;
+  static constexpr uint8_t kSeparatorNextSolid = 2;
+  void SetFirstSeparatorApart(TSourceToken* Token);
   static constexpr uint8_t kResolvedNone = 0;
   static constexpr uint8_t kResolvedFirstWord = 1;
   static constexpr uint8_t kResolvedSecondWord = 2;

@@ -296,19 +296,25 @@ class TLzField final : public TLz_Node {
 
  public:
   TLz_AliasClause* AliasClause = nullptr;
-  uint8_t Kind = 0;
   TLz_Attr* Attr = nullptr;
   TLz_Node* Expression = nullptr;
-  TSelectSqlStatement* Subquery = nullptr;
   int32_t ExpressionWidth = 0;
   int32_t AliasColumn = 0;
+  uint8_t Kind = 0;
 
-  // What only a column definition or a SQL Server "alias = expression" item
-  // has: made on first write, as most fields are select-list items and
-  // column references.
+  // The query of a subquery item (kFieldSubquery); nil for any other. Kept
+  // in the column parts' slot of a computed column's expression, as no
+  // field is both.
+  TSelectSqlStatement* Subquery() const;
+  void SetSubquery(TSelectSqlStatement* Query);
+
+  // What only a column definition, a subquery item or a SQL Server
+  // "alias = expression" item has: made on first write, as most fields are
+  // select-list items and column references.
   struct TColumnParts {
     TSourceToken* ColumnNameToken = nullptr;
     TLz_Node* DataType = nullptr;
+    // A computed column's expression, or a subquery item's query (Subquery).
     TLz_Node* ComputedExpression = nullptr;
     TSourceToken* ComputedKeywordToken = nullptr;
     TSourceToken* ComputedTokens[3] = {nullptr, nullptr, nullptr};

@@ -27,6 +27,15 @@ const TLzField::TColumnParts& TLzField::NoColumnParts() {
   return none;
 }
 
+TSelectSqlStatement* TLzField::Subquery() const {
+  if (Kind != kFieldSubquery) return nullptr;
+  return static_cast<TSelectSqlStatement*>(Column().ComputedExpression);
+}
+
+void TLzField::SetSubquery(TSelectSqlStatement* Query) {
+  if (Query != nullptr || FColumn) MutableColumn().ComputedExpression = Query;
+}
+
 TLzConstraintList* TLzField::GetConstraints() {
   std::unique_ptr<TLzConstraintList>& list = MutableColumn().Constraints;
   if (!list) list = std::make_unique<TLzConstraintList>(false);
@@ -52,7 +61,7 @@ WideString TLzField::GetFieldName() {
     case kFieldExpression:
       return Expression ? Expression->GetAsText() : WideString();
     case kFieldSubquery:
-      return Subquery ? Subquery->GetAsText() : WideString();
+      return Subquery() ? Subquery()->GetAsText() : WideString();
     case kFieldColumnDef:
       return Column().ColumnNameToken ? WideString(Column().ColumnNameToken->GetTokenText().View())
                                       : WideString();
@@ -131,7 +140,7 @@ WideString TLzField::GetAsText() {
       e.Tok(Column().AssignAliasToken).Blank().Tok(Column().AssignOperatorToken).Blank();
     if (Kind == kFieldName) e.Node(Attr);
     if (Kind == kFieldExpression) e.Node(Expression);
-    if (Kind == kFieldSubquery) e.Indented(Subquery);
+    if (Kind == kFieldSubquery) e.Indented(Subquery());
   } else {
     if (!PrefixText().empty() && !TrimText(NameText()).empty()) e.Lit(PrefixText()).Lit(u".");
     e.Lit(NameText());
@@ -153,7 +162,7 @@ WideString TLzField::GetPrettyText() {
       e.Indented(Expression);
       break;
     case kFieldSubquery:
-      e.Indented(Subquery);
+      e.Indented(Subquery());
       break;
     case kFieldColumnDef:
       ComposeColumnDef(e);
@@ -173,7 +182,7 @@ WideString TLzField::GetAsXml() {
   WideString xml = u"<field><fieldname>";
   TLz_Node* body = nullptr;
   if (Kind == kFieldSubquery) {
-    body = Subquery;
+    body = Subquery();
   } else if (Expression) {
     body = Expression;
   } else if (Attr) {
@@ -320,7 +329,7 @@ void TLzField::LayoutChildren() {
       if (Expression) Expression->Layout(this, false, 0, 0, StartToken(), 0);
       break;
     case kFieldSubquery:
-      if (Subquery) Subquery->Layout(this, false, 0, 0, StartToken(), 0);
+      if (Subquery()) Subquery()->Layout(this, false, 0, 0, StartToken(), 0);
       break;
     case kFieldColumnDef:
       if (Column().ComputedExpression)
@@ -426,7 +435,7 @@ namespace {
                                : nullptr) {
     // The grammar's expression builder made the query's statement.
     Field->Kind = kFieldSubquery;
-    Field->Subquery = query;
+    Field->SetSubquery(query);
     query->ParentLocation = 20;
     query->SetParentNode(Field);
     query->InheritColumnEvents(Statement);
@@ -434,7 +443,7 @@ namespace {
   } else if (e && e->OpType == Expr_subquery && e->LeftOperand &&
              e->LeftOperand->NodeKind == nkSelectStmt) {
     Field->Kind = kFieldSubquery;
-    Field->Subquery = NewNestedSelect(Statement, e->LeftOperand, Field, 20);
+    Field->SetSubquery(NewNestedSelect(Statement, e->LeftOperand, Field, 20));
   } else {
     Field->Kind = kFieldExpression;
     Field->Expression = Node;
@@ -463,7 +472,7 @@ namespace {
   Field->DbVendor = Statement->DbVendor;
   if (Node->NodeKind == nkSelectStmt) {
     Field->Kind = kFieldSubquery;
-    Field->Subquery = NewNestedSelect(Statement, Node, Field, 20);
+    Field->SetSubquery(NewNestedSelect(Statement, Node, Field, 20));
     return;
   }
   auto* e = NodeCast<TLzCustomExpression>(Node);

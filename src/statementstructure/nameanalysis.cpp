@@ -495,7 +495,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
     case kAttrFormDotted:
       if (n == 1) {
         if (DbVendor == DbVDB2 && IsFunction(p0) &&
-            (SeparatorIs(FirstSeparator, u"->") || SeparatorIs(FirstSeparator, u".."))) {
+            (SeparatorIs(FirstSeparator(), u"->") || SeparatorIs(FirstSeparator(), u".."))) {
           BindColumn(r);
           LinkColumn(r, nullptr, false);
           SetMethodToken(p0);
@@ -504,7 +504,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
           BindSchemaObject(r, Kind, p0);
         }
       } else if (n == 2) {
-        if (DbVendor == DbVDB2 && IsFunction(p1) && SeparatorIs(FirstSeparator, u"..")) {
+        if (DbVendor == DbVDB2 && IsFunction(p1) && SeparatorIs(FirstSeparator(), u"..")) {
           BindColumn(r);
           LinkColumn(r, nullptr, false);
           SetPropertyToken(p0);
@@ -707,7 +707,7 @@ void TLz_Attr::AnalyzeDottedColumn() {
     }
     BindColumn(r);
     LinkColumn(r, nullptr, false);
-    if (db2 && (SeparatorIs(FirstSeparator, u"->") || SeparatorIs(FirstSeparator, u".."))) {
+    if (db2 && (SeparatorIs(FirstSeparator(), u"->") || SeparatorIs(FirstSeparator(), u".."))) {
       SetPropertyToken(p[0]);
     } else {
       BindMember(p[0]);
@@ -715,7 +715,7 @@ void TLz_Attr::AnalyzeDottedColumn() {
     return;
   }
   if (n == 2) {
-    if (db2 && SeparatorIs(FirstSeparator, u"..")) {
+    if (db2 && SeparatorIs(FirstSeparator(), u"..")) {
       BindColumn(r);
       LinkColumn(r, nullptr, false);
       SetPropertyToken(p[0]);

@@ -205,7 +205,9 @@ WideString TSelectSqlStatement::GetSelectListText() {
     TLzField* field = fields->GetField(i);
     if (withComments || WithCommentsOf(field)) {
       field->Format().WithComments = withComments;
-      if (withComments && field->Subquery != nullptr) field->Subquery->Format().WithComments = true;
+      if (withComments && field->Subquery() != nullptr) {
+        field->Subquery()->Format().WithComments = true;
+      }
     }
     dml::AppendIndented(text, field->GetAsText(), line);
     if (i + 1 < fields->Count()) JoinSeparator(text, u",", listOption, lfComma);

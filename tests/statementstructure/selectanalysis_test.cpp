@@ -488,7 +488,7 @@ TEST(SelectAnalysis, SubqueriesAreChildStatementsAndReportTheirTables) {
   TSelectSqlStatement* derived = FromSubquery(right);
   ASSERT_NE(derived, nullptr);
   EXPECT_TRUE(derived->Parsed);
-  TSelectSqlStatement* column = s->LeftStmt->GetFields()->GetField(1)->Subquery;
+  TSelectSqlStatement* column = s->LeftStmt->GetFields()->GetField(1)->Subquery();
   ASSERT_NE(column, nullptr);
   EXPECT_TRUE(column->Parsed);
   EXPECT_EQ(column->Ownstmt(), s->LeftStmt);

@@ -90,7 +90,7 @@ class NameTree {
         TSourceToken* sep = Token(pieces[k]);
         TSourceToken* word = Token(pieces[k + 1]);
         if (k == 1) {
-          attr->FirstSeparator = sep;
+          attr->SetFirstSeparator(sep);
         } else {
           word->MutableExtra().SeparatorToken = sep;
         }

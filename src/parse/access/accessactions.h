@@ -87,7 +87,7 @@ inline TLz_TypeName* Precision(TLz_TypeName* T, TLz_Node* Parts) {
 // A dotted name: the "." or ".." after the first word is its separator.
 inline TLz_Attr* Qualified(P_* P, TSourceToken* First, TSourceToken* Dot, TLz_List* Rest) {
   TLz_Attr* a = P->NewAttr(First);
-  a->FirstSeparator = Dot;
+  a->SetFirstSeparator(Dot);
   return MoreParts(a, nullptr, Rest);
 }
 

@@ -147,7 +147,7 @@ primary_expr
     | ident '.' '*'
         {
           TLz_Attr* a = NewAttr($1.token);
-          a->FirstSeparator = $2.token;
+          a->SetFirstSeparator($2.token);
           a->AddPart($3.token);
           $$.node = NewWrapperExpression(Expr_Attr, a);
         }

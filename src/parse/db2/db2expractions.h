@@ -76,7 +76,7 @@ enum TDb2TypeCode : uint8_t {
 // already holding the separator written before it.
 inline TLz_Attr* DottedName(P_* P, TSourceToken* First, TSourceToken* Sep, TLz_List* Parts) {
   TLz_Attr* a = P->NewAttr(First);
-  a->FirstSeparator = Sep;
+  a->SetFirstSeparator(Sep);
   for (int32_t i = 0; i < Parts->Count(); ++i) a->AddPart(static_cast<TSourceToken*>(Parts->GetItem(i)));
   return a;
 }

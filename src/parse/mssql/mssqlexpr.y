@@ -487,7 +487,7 @@ qualified_name
     | DOUBLE_COLON ident
         {
           TLz_Attr* a = Shaped(this, $2.token, kAttrFormLeadDot, $1.token, nullptr, nullptr, nullptr);
-          a->FirstSeparator = $1.token;
+          a->SetFirstSeparator($1.token);
           $$.name = a;
         }
     | '.' ident  { $$.name = Shaped(this, $2.token, kAttrFormLeadDot, $1.token, nullptr, nullptr, nullptr); }

@@ -99,7 +99,7 @@ inline TLzCustomExpression* LiteralOperand(P_* P, TLz_Node* Literal) {
 // ---- names
 inline TLz_Attr* Dotted(P_* P, TSourceToken* First, TSourceToken* Dot, TSourceToken* Part) {
   TLz_Attr* a = P->NewAttr(First);
-  a->FirstSeparator = Dot;
+  a->SetFirstSeparator(Dot);
   a->AddPart(Part);
   return a;
 }

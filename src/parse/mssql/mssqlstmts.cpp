@@ -255,8 +255,8 @@ TLz_Attr* TMssqlExecute::BareCallName() {
   for (int32_t i = 1; i < count; ++i) {
     TSourceToken* t = SourceTokens->GetToken(i);
     if (t->TokenType == ttPeriod) {
-      if (name->FirstSeparator == nullptr) {
-        name->FirstSeparator = t;
+      if (!name->HasFirstSeparator()) {
+        name->SetFirstSeparator(t);
       } else {
         pendingDot = t;
       }

@@ -38,7 +38,7 @@ inline constexpr uint8_t kTrimTrailing = 3;
 // holding the "." written before it.
 inline TLz_Attr* DottedName(P_* P, TSourceToken* First, TSourceToken* Dot, TLz_List* Parts) {
   TLz_Attr* a = P->NewAttr(First);
-  a->FirstSeparator = Dot;
+  a->SetFirstSeparator(Dot);
   for (int32_t i = 0; i < Parts->Count(); ++i) {
     a->AddPart(static_cast<TSourceToken*>(Parts->GetItem(i)));
   }
@@ -49,7 +49,7 @@ inline TLz_Attr* DottedName(P_* P, TSourceToken* First, TSourceToken* Dot, TLz_L
 inline TLzCustomExpression* TwoPartName(P_* P, TSourceToken* First, TSourceToken* Dot,
                                         TSourceToken* Part) {
   TLz_Attr* a = P->NewAttr(First);
-  a->FirstSeparator = Dot;
+  a->SetFirstSeparator(Dot);
   a->AddPart(Part);
   return P->NewWrapperExpression(Expr_Attr, a);
 }

@@ -498,7 +498,7 @@ TLz_Node* IntervalEnd(P_* P, int32_t Code, TSourceToken* To, TSourceToken* Unit,
 }
 TLz_Attr* Dotted(P_* P, TSourceToken* First, TSourceToken* Dot, TSourceToken* Part) {
   TLz_Attr* a = P->NewAttr(First);
-  a->FirstSeparator = Dot;
+  a->SetFirstSeparator(Dot);
   a->AddPart(Part);
   return a;
 }
@@ -3255,7 +3255,7 @@ primary_expression
     | identifier '.' '*'
         {
           auto* a = NewAttr($1.token);
-          a->FirstSeparator = $2.token;
+          a->SetFirstSeparator($2.token);
           a->AddPart($3.token);
           $$.node = NewWrapperExpression(Expr_Attr, a);
         }

@@ -584,7 +584,7 @@ TLz_Node* Method(P_* P, TLz_Node* Expr, TSourceToken* L, TLz_List* Args, TSource
 }
 TLz_Attr* AddPart(P_*, TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part) {
   if (!Name->HasParts()) {
-    Name->FirstSeparator = Dot;
+    Name->SetFirstSeparator(Dot);
   } else {
     SetSep(Part, Dot);
   }

@@ -199,7 +199,7 @@ TEST(AccessExpressions, QuantifiersConstantsCallsAndNames) {
   EXPECT_EQ(ExprShape(value(1)), "*");
   auto* star = static_cast<TLz_Attr*>(value(2)->LeftOperand);
   EXPECT_EQ(TokenShape(star->relname), "t");
-  EXPECT_EQ(TokenShape(star->FirstSeparator), ".");
+  EXPECT_EQ(TokenShape(star->FirstSeparator()), ".");
   auto call = [&](int i) { return static_cast<TLz_FuncCall*>(value(i)->LeftOperand); };
   EXPECT_EQ(call(3)->StarFlag, 1);
   EXPECT_EQ(call(3)->Args, nullptr);

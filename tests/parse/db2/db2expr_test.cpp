@@ -570,7 +570,7 @@ TEST_F(Db2ExprTest, DottedNames) {
   TLz_Attr* name = p.Name();
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(Text(name->relname), "s");
-  EXPECT_EQ(Text(name->FirstSeparator), ".");
+  EXPECT_EQ(Text(name->FirstSeparator()), ".");
   EXPECT_EQ(Utf8(name->GetAsText()), "s.t..c");
   EXPECT_EQ(Utf8(TParse(u"FROM a.type").Name()->GetAsText()), "a.type");
   EXPECT_EQ(Utf8(TParse(u"FROM user.t").Name()->GetAsText()), "user.t");

@@ -106,7 +106,7 @@ TEST(MssqlOpenRowSet, FormsTextAndWalk) {
          r.node->CredentialsCommaToken = r.tree.T(u",", 1);
          auto* name = r.tree.Make<TLz_Attr>();
          name->relname = r.tree.T(u"dbo");
-         name->FirstSeparator = r.tree.T(u".");
+         name->SetFirstSeparator(r.tree.T(u"."));
          name->AddPart(r.tree.T(u"t"));
          r.node->ObjectName = name;
        },
@@ -365,7 +365,7 @@ TEST(MssqlOpenXml, WithATableWritesItsName) {
   x.node->WithRightParenToken = x.tree.T(u")", 1);
   auto* name = x.tree.Make<TLz_Attr>();
   name->relname = x.tree.T(u"dbo");
-  name->FirstSeparator = x.tree.T(u".");
+  name->SetFirstSeparator(x.tree.T(u"."));
   name->AddPart(x.tree.T(u"t"));
   x.node->TableName = name;
   EXPECT_EQ(U8(x.node->GetAsText()), "OPENXML (@idoc, '/r/c')\r\n   WITH (dbo.t)");

@@ -250,7 +250,7 @@ TEST_F(MssqlExprTest, DottedNameForms) {
   TParse p(u"FROM a.b.c, d");
   ASSERT_FALSE(p.Failed());
   auto* abc = dynamic_cast<TLz_Attr*>(AsNode(p.List()->GetItem(0)));
-  EXPECT_EQ(Text(abc->FirstSeparator), ".");
+  EXPECT_EQ(Text(abc->FirstSeparator()), ".");
   EXPECT_EQ(Text(abc->Part(1)->Extra().SeparatorToken), ".");
   EXPECT_EQ(Text(AsNode(p.List()->GetItem(1))->SeparatorToken()), ",");
   // srv.db..t keeps the database word in its shape; the prefix its six tokens.
@@ -264,7 +264,7 @@ TEST_F(MssqlExprTest, DottedNameForms) {
   // ::fn: the "::" is also the name's separator.
   TParse lead(u"FROM ::fn");
   auto* fn = dynamic_cast<TLz_Attr*>(AsNode(lead.List()->GetItem(0)));
-  EXPECT_EQ(Text(fn->FirstSeparator), "::");
+  EXPECT_EQ(Text(fn->FirstSeparator()), "::");
 }
 
 // Data types: the layout code, the words kept and the text written back.

@@ -361,7 +361,7 @@ TEST_F(MySQLExprTest, NamesAndCallsKeepTheirParts) {
   TParse dotted(u"FROM db.t.c");
   ASSERT_NE(dotted.Name(), nullptr);
   EXPECT_EQ(Text(dotted.Name()->relname), "db");
-  EXPECT_EQ(Text(dotted.Name()->FirstSeparator), ".");
+  EXPECT_EQ(Text(dotted.Name()->FirstSeparator()), ".");
   EXPECT_EQ(WideToUtf8(dotted.Name()->GetAsText()), "db.t.c");
 
   TParse star(u"WHERE count(*)");

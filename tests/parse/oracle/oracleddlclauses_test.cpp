@@ -149,7 +149,7 @@ class Fx {
       TSourceToken* dot = Next();
       TSourceToken* word = Next();
       if (!a->HasParts()) {
-        a->FirstSeparator = dot;
+        a->SetFirstSeparator(dot);
       } else {
         word->MutableExtra().SeparatorToken = dot;
       }
