@@ -37,7 +37,15 @@ bool IsOracleGap(const TSourceToken* T) {
          T->TokenType == ttBlockComment || T->TokenType == ttLineComment;
 }
 
-bool IsOracleSemicolon(const TSourceToken* T) { return T != nullptr && T->TokenType == ttSemicolon; }
+bool IsOracleSemicolon(const TSourceToken* T) {
+  return T != nullptr && T->TokenType == ttSemicolon;
+}
+
+// A ";" or a SQL*Plus word, solid or not: what ends a plain statement's body
+// once it is solid.
+bool MayEndBody(const TSourceToken* T) {
+  return T->TokenType == ttSemicolon || T->TokenCode == kTcSqlPlusCommand;
+}
 
 bool IsPlsqlUnit(TSqlStatementType Type) {
   switch (Type) {
@@ -58,11 +66,10 @@ bool IsPlsqlUnit(TSqlStatementType Type) {
   }
 }
 
-
 bool IsUnitWord(const TSourceToken* T) {
-  return T != nullptr && (T->TokenCode == oracle::TK_PACKAGE ||
-                          T->TokenCode == oracle::TK_PROCEDURE ||
-                          T->TokenCode == oracle::TK_FUNCTION);
+  return T != nullptr &&
+         (T->TokenCode == oracle::TK_PACKAGE || T->TokenCode == oracle::TK_PROCEDURE ||
+          T->TokenCode == oracle::TK_FUNCTION);
 }
 
 // CREATE at Index followed by [OR REPLACE] and a unit word.
@@ -94,8 +101,10 @@ class TOracleTokenWalk {
       : FList(&List), FAt(Token), FRunFirst(Token), FRunLast(Token), FRunIndex(Index) {
     // The walk starts in the whole run of its first token: the walks of a
     // statement's body then step without asking the list for the run again.
-    const TSourceTokenList::TStorageRun run = List.StorageRun(Index);
-    if (run.Count > 0 && run.First == Token) {
+    // The token is the list's at Index, so its own slot finds the run.
+    assert(List.GetToken(Index) == Token);
+    const TSourceTokenList::TStorageRun run = List.StorageRunFrom(Token);
+    if (run.Count > 0) {
       FRunLast = TSourceTokenList::SlotAfter(Token, run.Count - 1);
       FInRun = true;
     }
@@ -113,21 +122,41 @@ class TOracleTokenWalk {
       FAt->Statement = FStatement;
     }
   }
-  // Steps to the next solid token, giving it and every blank or comment
-  // stepped over the statement; false past the list's end, where the walk
-  // stays at its last token. Inside a run the number is written before the
-  // token's kind is read, so that a blank costs a step, a store and a test.
-  bool GiveToNextSolid() {
+  // Steps to the next solid token that may end a plain statement's body (a
+  // ";" or a SQL*Plus word), giving it and every token stepped over the
+  // statement; false past the list's end, where the walk stays at its last
+  // token. Inside a run the number is written before the token is read, and
+  // one test turns away nearly every token, blank or solid: only a token
+  // that passes it is asked whether it is solid.
+  bool GiveToNextEnd() {
     TSourceToken* at = FAt;
     while (true) {
       // A token held by index is a run of one: the loop steps only inside
       // a run StorageRun gave, whose number is set.
-      const TSourceToken* const last = FRunLast;
       const uint32_t number = FNumber;
-      while (at != last) {
+      // Two tokens a step while two are left in the run: the test for the
+      // run's end is made once for both.
+      size_t left = static_cast<size_t>(reinterpret_cast<const unsigned char*>(FRunLast) -
+                                        reinterpret_cast<const unsigned char*>(at)) /
+                    sizeof(TSourceToken);
+      for (; left >= 2; left -= 2) {
+        TSourceToken* const next = TSourceTokenList::SlotAfter(at);
+        next->Statement.SetNumber(number);
+        if (MayEndBody(next) && IsSolidTokenType(next->TokenType)) [[unlikely]] {
+          FAt = next;
+          return true;
+        }
+        at = TSourceTokenList::SlotAfter(at, 2);
+        at->Statement.SetNumber(number);
+        if (MayEndBody(at) && IsSolidTokenType(at->TokenType)) [[unlikely]] {
+          FAt = at;
+          return true;
+        }
+      }
+      if (left != 0) {
         at = TSourceTokenList::SlotAfter(at);
         at->Statement.SetNumber(number);
-        if (IsSolidTokenType(at->TokenType)) {
+        if (MayEndBody(at) && IsSolidTokenType(at->TokenType)) [[unlikely]] {
           FAt = at;
           return true;
         }
@@ -136,14 +165,15 @@ class TOracleTokenWalk {
       if (!NextRun()) return false;
       at = FAt;
       Give();
-      if (IsSolidTokenType(at->TokenType)) return true;
+      if (MayEndBody(at) && IsSolidTokenType(at->TokenType)) return true;
     }
   }
   // Counted from the run's start: a step only moves the pointer.
   int32_t Index() const {
     const auto bytes = reinterpret_cast<const unsigned char*>(FAt) -
                        reinterpret_cast<const unsigned char*>(FRunFirst);
-    return FRunIndex + static_cast<int32_t>(bytes / static_cast<std::ptrdiff_t>(sizeof(TSourceToken)));
+    return FRunIndex +
+           static_cast<int32_t>(bytes / static_cast<std::ptrdiff_t>(sizeof(TSourceToken)));
   }
   TSourceToken* Token() const { return FAt; }
   // Steps to the next token; false past the list's end, where the walk stays
@@ -195,71 +225,94 @@ class TOracleTokenWalk {
 
 // Where the body of a plain statement stops.
 struct TPlainBody {
-  int32_t Last = 0;  // the index of its last token
+  int32_t Last = 0;  // the index of the last token the statement takes now
   TSourceToken* LastToken = nullptr;
   // Ended by a ";" (its TerminatorToken) or before a SQL*Plus line, not by
   // the end of the script.
   bool Ends = false;
+  // The ";" that ends it, if one does.
+  TSourceToken* Semicolon = nullptr;
 };
 
-// The body of a plain statement from First (at From) on: up to its ";", up
-// to the solid token before a SQL*Plus line, or to the end of the script,
-// every token of it given Statement. A body holds most of a script's
-// tokens: kept out of the splitter's loop, its reads stay in registers.
-// Each token is given Statement as the walk passes it; the SQL*Plus word and
-// the blanks before it are the next step's and are given none again, as they
-// had before the split reached them.
+// The body of a plain statement that starts at Start (at From), from the
+// token after it on: up to its ";", up to the solid token before a SQL*Plus
+// line, or to the end of the script, every token of it given Statement, the
+// start too. A body holds most of a script's tokens: kept out of the
+// splitter's loop, its reads stay in registers. Each token is given
+// Statement as the walk passes it; the SQL*Plus word and the blanks before
+// it are the next step's and are given none again, as they had before the
+// split reached them. With Trail the blanks and comments after the ";" up
+// to the next solid token are the statement's too, as the splitter's loop
+// would give them one by one: only a statement that no handler is told of
+// at its ";" may take them before it is delivered.
 [[gnu::hot, gnu::noinline]] TPlainBody ReadPlainBody(const TSourceTokenList& List, int32_t From,
-                                                     TSourceToken* First,
-                                                     TCustomSqlStatement* Statement) {
+                                                     TSourceToken* Start,
+                                                     TCustomSqlStatement* Statement, bool Trail) {
   TPlainBody body;
-  First->Statement = Statement;
-  if (First->TokenType == ttSemicolon) {
-    Statement->TerminatorToken = First;
-    body.Ends = true;
-    body.Last = From;
-    body.LastToken = First;
-    return body;
-  }
-  // One walk over the body, so that each token is tested for its kind once;
-  // only a solid token is read further.
-  TOracleTokenWalk walk(List, From, First);
+  TOracleTokenWalk walk(List, From, Start);
   walk.GiveFromHere(Statement);
-  while (walk.GiveToNextSolid()) {
-    TSourceToken* t = walk.Token();
-    if (t->TokenCode == kTcSqlPlusCommand) [[unlikely]] {
-      // The body ends at its last solid token (or a blank First): looked
-      // for back from the SQL*Plus word, as the walk keeps no solid token
-      // behind it.
-      const int32_t at = walk.Index();
-      const TSourceToken* before = List.GetSolidToken(at, -1, false);
-      TSourceToken* kept = First;
-      int32_t keptIndex = From;
-      if (before != nullptr && before->PosInList > From) {
-        kept = const_cast<TSourceToken*>(before);
-        keptIndex = before->PosInList;
+  walk.Give();
+  // The caller has made sure a token follows the start. The first token
+  // after it joins the body whatever its kind, a ";" ending it there.
+  walk.Next();
+  walk.Give();
+  TSourceToken* const first = walk.Token();
+  if (first->TokenType == ttSemicolon) {
+    Statement->TerminatorToken = body.Semicolon = first;
+    body.Ends = true;
+  } else {
+    // One walk over the body, which stops only at a solid token that may
+    // end it.
+    while (walk.GiveToNextEnd()) {
+      TSourceToken* t = walk.Token();
+      if (t->TokenCode == kTcSqlPlusCommand) [[unlikely]] {
+        // The body ends at its last solid token (or a blank first token):
+        // looked for back from the SQL*Plus word, as the walk keeps no
+        // solid token behind it.
+        const int32_t at = walk.Index();
+        const TSourceToken* before = List.GetSolidToken(at, -1, false);
+        TSourceToken* kept = first;
+        int32_t keptIndex = From + 1;
+        if (before != nullptr && before->PosInList > From + 1) {
+          kept = const_cast<TSourceToken*>(before);
+          keptIndex = before->PosInList;
+        }
+        assert(List.GetToken(keptIndex) == kept);
+        TOracleTokenWalk back(List, keptIndex, kept);
+        while (back.Next()) {
+          back.Token()->Statement = nullptr;
+          if (back.Token() == t) break;
+        }
+        body.Ends = true;
+        body.Last = keptIndex;
+        body.LastToken = kept;
+        return body;
       }
-      assert(List.GetToken(keptIndex) == kept);
-      TOracleTokenWalk back(List, keptIndex, kept);
-      while (back.Next()) {
-        back.Token()->Statement = nullptr;
-        if (back.Token() == t) break;
+      if (t->TokenType == ttSemicolon) {
+        Statement->TerminatorToken = body.Semicolon = t;
+        body.Ends = true;
+        break;
       }
-      body.Ends = true;
-      body.Last = keptIndex;
-      body.LastToken = kept;
-      return body;
-    }
-    if (t->TokenType == ttSemicolon) {
-      Statement->TerminatorToken = t;
-      body.Ends = true;
-      break;
     }
   }
   // Ended by a ";", or the rest of the script (blanks and comments) is the
   // body's.
   body.Last = walk.Index();
   body.LastToken = walk.Token();
+  if (Trail && body.Semicolon != nullptr) {
+    // Counted rather than asked of the walk: a position costs a division.
+    int32_t taken = 0;
+    TSourceToken* last = body.LastToken;
+    while (walk.Next()) {
+      TSourceToken* t = walk.Token();
+      if (IsSolidTokenType(t->TokenType)) break;
+      walk.Give();
+      last = t;
+      ++taken;
+    }
+    body.Last += taken;
+    body.LastToken = last;
+  }
   return body;
 }
 
@@ -329,22 +382,24 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
               TakeToken(T);
               break;
             }
-            T->Statement = n;
             lastSolid = T;
-            ++i;
-            list.Cursor = i;
             // The body of a plain statement, read as one run: the run joins
             // the statement's tokens in one step, and an empty list takes it
-            // as a range at once.
-            const TPlainBody body = ReadPlainBody(list, i, list.GetToken(i), n);
-            n->SourceTokens->AddRun(list, i - 1, body.Last - i + 2);
+            // as a range at once. A handler told of the statement sees it
+            // end at its ";": the blanks after it then join it one by one.
+            const int32_t from = i;
+            const TPlainBody body = ReadPlainBody(list, from, T, n, !OnGetRawSqlStatement);
+            n->SourceTokens->AddRun(list, from, body.Last - from + 1);
             // The token before the one the next step reads is the body's
-            // last: the next step finds the solid token before it there.
+            // last: the next step finds the solid token before it there,
+            // unless the body took the blanks after its ";", which is then
+            // the solid token before the next one.
             i = body.Last;
             list.Cursor = i;
             previous = body.LastToken;
             previousIndex = i;
             if (body.Ends) {
+              if (body.Semicolon != nullptr) lastSolid = body.Semicolon;
               SplitState = 0;
               DeliverCurrent();
             }

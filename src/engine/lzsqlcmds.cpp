@@ -110,8 +110,13 @@ TSqlStatementType TLzSqlCmds::Find(const TTable& Table, const TSourceToken* Toke
   if (code < 0 || static_cast<size_t>(code) >= Table.GroupStart.size()) return sstInvalid;
   const int32_t start = Table.GroupStart[static_cast<size_t>(code)];
   if (start < 0) return sstInvalid;
-  return MatchCmd(Token, Table.Rows.data() + start,
-                  static_cast<int32_t>(Table.Rows.size()) - start, code);
+  // A group whose first row is its keyword alone (SELECT, INSERT, UPDATE,
+  // ...) answers that row whatever follows: the scan would stop there at
+  // its first word. A name starts no row.
+  const TLzSqlCmd& first = Table.Rows[static_cast<size_t>(start)];
+  if (first.Words[0].empty() && code != kTcIdentifier) return first.SqlStatementType;
+  return MatchCmd(Token, Table.Rows.data() + start, static_cast<int32_t>(Table.Rows.size()) - start,
+                  code);
 }
 
 TSqlStatementType TLzSqlCmds::FindMssqlCmd(const TSourceToken* Token) {

@@ -297,36 +297,41 @@ void TCustomZelkorSqlParser::ParseCompleteStatements(int32_t SplitAt) {
   // cache at every statement.
   constexpr int32_t kBatchTokens = 1 << 10;
   if (SplitAt - FSplitBatchStart < kBatchTokens) return;
-  const int32_t count = SqlStatements->GetCount();
-  if (FSplitParsed >= count) return;
-  FSplitBatchStart = SplitAt;
-  // The layouts below are the run's too: the blocks their analysis and
-  // formatting parts take come from the run's pool, which the next run
-  // reuses, rather than from the heap one by one.
-  TRunDrawScope draw(FDrawArenaBlocks, FArenaBlocks);
-  try {
-    while (FSplitParsed < count) {
-      TCustomSqlStatement* statement = SqlStatements->GetStatement(FSplitParsed);
-      // The statement the split still fills takes the blanks, comments and
-      // stray ";" up to the next statement's start.
-      if (statement == CurrentStatement) break;
-      if (ParseRunStatement(statement)) FSplitErrorStatements.push_back(FSplitParsed);
-      ++FSplitParsed;
+  // Every statement start asks, and few begin a batch: the batch is read out
+  // of line, so that the answer "not yet" costs a few tests.
+  const auto parseBatch = [ this, SplitAt ]() __attribute__((noinline)) {
+    const int32_t count = SqlStatements->GetCount();
+    if (FSplitParsed >= count) return;
+    FSplitBatchStart = SplitAt;
+    // The layouts below are the run's too: the blocks their analysis and
+    // formatting parts take come from the run's pool, which the next run
+    // reuses, rather than from the heap one by one.
+    TRunDrawScope draw(FDrawArenaBlocks, FArenaBlocks);
+    try {
+      while (FSplitParsed < count) {
+        TCustomSqlStatement* statement = SqlStatements->GetStatement(FSplitParsed);
+        // The statement the split still fills takes the blanks, comments and
+        // stray ";" up to the next statement's start.
+        if (statement == CurrentStatement) break;
+        if (ParseRunStatement(statement)) FSplitErrorStatements.push_back(FSplitParsed);
+        ++FSplitParsed;
+      }
+    } catch (...) {
+      // Passed on once the split is done, as a parse after the split would.
+      FSplitParseFailure = std::current_exception();
+      return;
     }
-  } catch (...) {
-    // Passed on once the split is done, as a parse after the split would.
-    FSplitParseFailure = std::current_exception();
-    return;
-  }
-  if (!FLayoutAsParsed) return;
-  try {
-    LayOutParsedStatements();
-  } catch (...) {
-    // A layout raises what it cannot record (its failures it records): it
-    // is passed on once the split is done, as a layout after the parse
-    // would pass it on.
-    FSplitParseFailure = std::current_exception();
-  }
+    if (!FLayoutAsParsed) return;
+    try {
+      LayOutParsedStatements();
+    } catch (...) {
+      // A layout raises what it cannot record (its failures it records): it
+      // is passed on once the split is done, as a layout after the parse
+      // would pass it on.
+      FSplitParseFailure = std::current_exception();
+    }
+  };
+  parseBatch();
 }
 
 void TCustomZelkorSqlParser::ResetSplitParse() {

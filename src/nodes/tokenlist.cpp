@@ -146,7 +146,9 @@ void TSourceTokenList::Unregister() {
 void TSourceTokenList::AddDependent(TSourceTokenList* List) {
   TPool& pool = *FPool;
   std::vector<TSourceTokenList*>& dependents = pool.Dependents;
-  if (dependents.size() == dependents.capacity() && pool.DependentHoles > 0) {
+  // Every statement of a script passes here; the table is compacted only
+  // when it is full.
+  if (dependents.size() == dependents.capacity() && pool.DependentHoles > 0) [[unlikely]] {
     size_t kept = 0;
     for (TSourceTokenList* dependent : dependents) {
       if (dependent == nullptr) continue;
@@ -1025,10 +1027,11 @@ void TSourceTokenList::AddRun(TSourceTokenList& Base, int32_t First, int32_t Cou
   if (FRange.Base == nullptr && FItemCount == 0 && !FKeepIndexed && !FOwnsTokens &&
       !InPoolOrder() && &Base != this && Base.FOwnsTokens && First >= 0 &&
       Count <= Base.Count() - First) {
-    const TSourceToken* first = Base.GetToken(First);
+    // First is below Base's count: a list in pool order has its slot.
+    const TSourceToken* first = Base.InPoolOrder() ? Base.PoolSlot(First) : Base.GetToken(First);
     if (first->OwnerList == &Base && first->PosInList == First) {
       FEverAdded = true;
-      Base.Pool();
+      if (!Base.FPool) Base.Pool();
       FRange = TRange{&Base, First, Count, -1};
       Base.AddDependent(this);
       return;

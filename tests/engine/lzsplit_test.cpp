@@ -464,6 +464,46 @@ TEST(OracleSplitter, EveryStatementIsReportedWithTheEventsCopiedIn) {
   }
 }
 
+// A statement ended by ";" is reported ending there, though the blanks and
+// comments after it become its own once the split goes on; with or without
+// a handler to report to, every statement holds the same tokens.
+TEST(OracleSplitter, AStatementIsReportedEndingAtItsSemicolon) {
+  const std::u16string_view scripts[] = {
+      u"select 1 from dual;\r\nselect 2 from dual;",
+      u"select 1 from dual;  -- one\r\n  /* two */\r\nupdate t set a = 1;\r\n",
+      u"select 1 from dual; ;\r\n;select 2 from dual;",
+      u"select 1 from dual;\r\nset echo on\r\nselect 2 from dual;  ",
+      u"delete from t;",
+  };
+  for (const std::u16string_view script : scripts) {
+    const std::string what = WideToUtf8(std::u16string(script));
+    SplitRunner plain(DbVOracle);
+    ASSERT_EQ(plain.Split(script), 0) << what;
+    SplitRunner told(DbVOracle);
+    std::vector<std::pair<int32_t, int32_t>> reported;
+    told.OnGetRawSqlStatement = [&](TCustomZelkorSqlParser*, TSqlStatementType, int32_t first,
+                                    int32_t last) { reported.emplace_back(first, last); };
+    ASSERT_EQ(told.Split(script), 0) << what;
+    EXPECT_EQ(told.Statements(), plain.Statements()) << what;
+    TLzStatementList* statements = told.GetSqlStatements();
+    ASSERT_EQ(reported.size(), static_cast<size_t>(statements->GetCount())) << what;
+    for (int32_t s = 0; s < statements->GetCount(); ++s) {
+      const TCustomSqlStatement* statement = statements->GetStatement(s);
+      const TSourceTokenList* own = statement->SourceTokens;
+      const TSourceTokenList* plainOwn = plain.GetSqlStatements()->GetStatement(s)->SourceTokens;
+      ASSERT_EQ(own->Count(), plainOwn->Count()) << what << ": statement " << s;
+      EXPECT_EQ(own->GetToken(0)->PosInList, plainOwn->GetToken(0)->PosInList) << what;
+      EXPECT_EQ(reported[static_cast<size_t>(s)].first, own->GetToken(0)->PosInList) << what;
+      const TSourceToken* end = statement->TerminatorToken;
+      if (end == nullptr) continue;
+      EXPECT_EQ(reported[static_cast<size_t>(s)].second, end->PosInList)
+          << what << ": statement " << s;
+    }
+    ExpectRangesCoverTheScript(plain, what);
+    ExpectTokensAnswerTheirStatement(plain, what);
+  }
+}
+
 // Units nested deeper than the splitter follows run on as an unrecognised
 // statement to the next ";"; what follows it is split afresh.
 TEST(OracleSplitter, NestingDeeperThanFollowedEndsAtTheNextSemicolon) {
