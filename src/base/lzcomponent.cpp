@@ -149,7 +149,12 @@ void TLzComponent::DropTreePartWhenEmpty() {
 
 void TLzComponent::InsertChild(TLzComponent* AChild) {
   TLzComponentPart& childPart = AChild->MakeTreePart();
-  MakeTreePart().Children.push_back(AChild);
+  std::vector<TLzComponent*>& children = MakeTreePart().Children;
+  // The allocator's smallest block holds three pointers whatever is asked
+  // for: the first child takes room for two more, and an owner of a few
+  // children (a table's columns) grows its list once or twice, not each time.
+  if (children.capacity() == 0) children.reserve(3);
+  children.push_back(AChild);
   childPart.Owner = this;
 }
 

@@ -155,6 +155,16 @@ int32_t TCreateTableSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     if (raw->TableName != nullptr) raw->TableName->Analyze(this, table, 19);
 
     if (TLz_List* elements = raw->ElementList) {
+      // The column list takes its room once, not doubling column by column.
+      int32_t columns = 0;
+      for (int32_t i = 0; i < elements->Count(); ++i) {
+        TLz_Node* item = AsNode(elements->GetItem(i));
+        if (item != nullptr && item->NodeKind == nkColumnDef) ++columns;
+      }
+      if (columns > 1) {
+        TLzFieldList* list = table->GetColumnDefinitions();
+        list->Reserve(list->Count() + columns);
+      }
       for (int32_t i = 0; i < elements->Count(); ++i) {
         TLz_Node* item = AsNode(elements->GetItem(i));
         if (item == nullptr) continue;
