@@ -1094,11 +1094,8 @@ int32_t TLz_Node::GetLayoutDepth() const {
 
 bool TLz_Node::HasLayoutFlag(size_t Flag) const {
   if (Flag >= TLzLayoutFlags().size()) return false;
-  if (TheLayoutEditLogOpen) {
-    const TLzLayoutContext* c = FindLayoutContext(this);
-    return c != nullptr && c->Flags.test(Flag);
-  }
-  return FormatPart() != nullptr && FormatPart()->LayoutFlags.test(Flag);
+  const TLzLayoutFlags* flags = LayoutFlagsOf(this);
+  return flags != nullptr && (*flags)[Flag];
 }
 
 uint8_t TLz_Node::GetListOption() { return FmtOpt()->DefaultListOption; }

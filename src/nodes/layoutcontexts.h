@@ -116,6 +116,19 @@ inline thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
   return TheLayoutEditLogOpen ? TheLayoutContexts->Find(Node) : nullptr;
 }
 
+// The flags Node was laid out under (TLz_Node::HasLayoutFlag), nil for a
+// node not laid out. Inline for the list options, which every list asks for
+// before each of its steps and which test several flags of one node: each
+// test through HasLayoutFlag searched the node's entry again.
+[[gnu::always_inline]] inline const TLzLayoutFlags* LayoutFlagsOf(const TLz_Node* Node) {
+  if (TheLayoutEditLogOpen) {
+    const TLzLayoutContext* c = TheLayoutContexts->Find(Node);
+    return c != nullptr ? &c->Flags : nullptr;
+  }
+  const TLzNodeFormat* format = Node->FormatIfMade();
+  return format != nullptr ? &format->LayoutFlags : nullptr;
+}
+
 // Keeps Node's first and last token as StartToken and EndToken will answer
 // them: in the node's layout context in Contexts, the thread's table while
 // the log is open, else (nil) in its format part. Inline for the bounds

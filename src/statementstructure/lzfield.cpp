@@ -5,6 +5,7 @@
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "nodes/layoutcontexts.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
 #include "nodes/smallnodes.h"
@@ -315,7 +316,11 @@ void TLzFieldList::Iterate(TLzVisitorAbs* Visitor) {
 // ---- layout -----------------------------------------------------------------------------------
 
 namespace {
-bool HasFlag(const TLz_Node* Node, size_t Flag) { return Node->HasLayoutFlag(Flag); }
+// Flags as LayoutFlagsOf gives them: a list's options test several flags of
+// one node, which is searched for once.
+bool HasFlag(const TLzLayoutFlags* Flags, size_t Flag) {
+  return Flags != nullptr && (*Flags)[Flag];
+}
 }  // namespace
 
 void TLzField::LayoutChildren() {
@@ -362,7 +367,8 @@ void TLzField::AfterLayout() {
 }
 
 uint8_t TLzField::GetListOption() {
-  return HasFlag(this, 2) ? FmtOpt()->SelectColumnListOption() : TLz_Node::GetListOption();
+  return HasFlag(LayoutFlagsOf(this), 2) ? FmtOpt()->SelectColumnListOption()
+                                         : TLz_Node::GetListOption();
 }
 
 void TLzFieldList::MarkLineBreaks() {
@@ -403,15 +409,16 @@ void TLzFieldList::LayoutChildren() {
 }
 
 uint8_t TLzFieldList::GetListOption() {
-  if (HasFlag(this, 2)) return FmtOpt()->SelectColumnListOption();
-  if (HasFlag(this, 69)) return FmtOpt()->InsertColumnListOption();
-  if (HasFlag(this, 70)) return FmtOpt()->ValuesListOption();
-  if (HasFlag(this, 73)) return FmtOpt()->AssignmentListOption();
+  const TLzLayoutFlags* flags = LayoutFlagsOf(this);
+  if (HasFlag(flags, 2)) return FmtOpt()->SelectColumnListOption();
+  if (HasFlag(flags, 69)) return FmtOpt()->InsertColumnListOption();
+  if (HasFlag(flags, 70)) return FmtOpt()->ValuesListOption();
+  if (HasFlag(flags, 73)) return FmtOpt()->AssignmentListOption();
   return TLz_Node::GetListOption();
 }
 
 uint8_t TLzFieldList::GetLfComma() {
-  return HasFlag(this, 2) ? FmtOpt()->ColumnListLfComma : TLz_Node::GetLfComma();
+  return HasFlag(LayoutFlagsOf(this), 2) ? FmtOpt()->ColumnListLfComma : TLz_Node::GetLfComma();
 }
 
 // ---- building ------------------------------------------------------------------------------

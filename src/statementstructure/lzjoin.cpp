@@ -8,6 +8,7 @@
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "nodes/layoutcontexts.h"
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
@@ -350,7 +351,10 @@ WideString TLzJoinItem::GetAsXml() {
 
 namespace {
 // A FROM list is laid out under context flag 3.
-bool InFromList(const TLz_Node* Node) { return Node->HasLayoutFlag(3); }
+bool InFromList(const TLz_Node* Node) {
+  const TLzLayoutFlags* flags = LayoutFlagsOf(Node);
+  return flags != nullptr && (*flags)[3];
+}
 }  // namespace
 
 void TLzJoinItemList::LayoutChildren() {
@@ -404,8 +408,12 @@ uint8_t TLzJoinList::GetLfComma() {
 }
 
 void TLzJoinList::MarkLineBreaks() {
+  if (GetCount() < 2) return;
+  // Asked once: marking separators changes none of the list's flags.
+  const uint8_t listOption = GetListOption();
+  const uint8_t lfComma = GetLfComma();
   for (int32_t i = 1; i < GetCount(); ++i)
-    SetSeparatorLineBreak(GetJoin(i)->SeparatorToken(), GetListOption(), GetLfComma(), 0);
+    SetSeparatorLineBreak(GetJoin(i)->SeparatorToken(), listOption, lfComma, 0);
 }
 
 void TLzJoinList::LayoutChildren() {
