@@ -3,7 +3,7 @@
 // layout driver for every node it lays out, which asks inline.
 #pragma once
 
-#include "nodes/pointertable.h"
+#include "nodes/generationtable.h"
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
 
@@ -91,7 +91,7 @@ class TLzLayoutContexts {
   }
 
  private:
-  TLzPointerTable<TLz_Node, TLzLayoutContext, 4> FTable;
+  TLzGenerationTable<TLz_Node, TLzLayoutContext, 4> FTable;
   const TLz_Node* FLastNode = nullptr;
   TLzLayoutContext* FLast = nullptr;
   // ReadLevel's last answer, for FLevelNode.

@@ -8,6 +8,7 @@
 
 #include "base/lzfmtopt.h"
 #include "format/lzcustompp.h"
+#include "nodes/generationtable.h"
 #include "nodes/layoutcontexts.h"
 #include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
@@ -957,6 +958,47 @@ TEST(PointerTableTest, KeysThroughGrowthResetAndSwap) {
   other.Reset();
   fill(other, 500, 7);
   EXPECT_TRUE(holds(other, 500, 7));
+}
+
+// The table emptied by generation: after emptying, no key of before is
+// found, though its slot still holds it, and a key made again starts from
+// an empty value; growth carries only the entries in use.
+TEST(PointerTableTest, GenerationTableForgetsWhatWasEmptied) {
+  std::vector<int32_t> keys(1000);
+  using TTable = TLzGenerationTable<int32_t, int32_t, 2>;
+  TTable table;
+  const auto fill = [&](size_t from, size_t to, int32_t base) {
+    for (size_t k = from; k < to; ++k) {
+      int32_t& value = table.Make(&keys[k]);
+      EXPECT_EQ(value, 0) << k;
+      value = base + static_cast<int32_t>(k);
+    }
+  };
+  const auto holds = [&](size_t from, size_t to, int32_t base) {
+    for (size_t k = 0; k < keys.size(); ++k) {
+      const int32_t* value = table.Find(&keys[k]);
+      const bool in = k >= from && k < to;
+      if (in ? value == nullptr || *value != base + static_cast<int32_t>(k) : value != nullptr) {
+        return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(holds(0, 0, 0));
+  fill(0, 40, 1);
+  table.Reset();
+  EXPECT_TRUE(holds(0, 0, 0));
+  // Some keys of before again, among new ones, past growth.
+  fill(20, 600, 2000);
+  EXPECT_TRUE(holds(20, 600, 2000));
+  EXPECT_EQ(table.Make(&keys[30]), 2030);  // made again: the entry it has
+  table.Reset();
+  fill(500, 1000, 7000);
+  EXPECT_TRUE(holds(500, 1000, 7000));
+  table.Reset(64);
+  EXPECT_TRUE(holds(0, 0, 0));
+  fill(0, 10, 3);
+  EXPECT_TRUE(holds(0, 10, 3));
 }
 
 // The layout contexts keep the entry found or made last: growing the table
