@@ -50,21 +50,6 @@ bool IsTryOrCatch(TSqlStatementType Type) {
 
 TSourceToken* NextSolid(const TSourceToken* T) { return TLzSqlCmds::NextSolidToken(T); }
 
-// NextSolid for a token of the script list: steps through the slots of T's
-// block, and asks the list only when the block ends before a solid token.
-TSourceToken* NextSolidIn(const TSourceTokenList& List, const TSourceToken* T) {
-  if (T->OwnerList == &List) {
-    const TSourceTokenList::TStorageRun run = List.StorageRunFrom(T);
-    TSourceToken* t = run.First;
-    for (int32_t left = run.Count - 1; left > 0; --left) {
-      t = TSourceTokenList::SlotAfter(t);
-      if (!SkippedForSolid(t, false)) return t;
-    }
-    if (run.Count > 0) return List.GetSolidToken(T->PosInList + run.Count - 1, 1, false);
-  }
-  return NextSolid(T);
-}
-
 }  // namespace
 
 // ---- steps every splitter shares -----------------------------------------------------------
@@ -315,7 +300,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
 
       case 2:
         if (IsSemicolon(T)) {
-          const TSourceToken* next = NextSolidIn(list, T);
+          const TSourceToken* next = NextSolid(T);
           if (IsIfOrWhile(CurrentStatement) && next != nullptr &&
               next->TokenCode == mssql::TK_ELSE) {
             TakeToken(T);
@@ -361,7 +346,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
                 blockDepth = 0;
                 bodyIsTry = catchEndPending = false;
                 TakeToken(T);
-              } else if (!OpensNoBlock(NextSolidIn(list, T))) {
+              } else if (!OpensNoBlock(NextSolid(T))) {
                 // No statement but IF and WHILE (and the routines, split
                 // apart) holds a block: one begins here, the statement
                 // before it ended without its ";".
@@ -413,7 +398,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         if (N && nType == sstMssqlGo) goEndsAll();
         if (SplitState == 5) {
           TakeToken(T);
-          const TSourceToken* next = NextSolidIn(list, T);
+          const TSourceToken* next = NextSolid(T);
           if (catchEndPending && T->TokenCode == mssql::TK_CATCH) {
             // END CATCH of the body: the IF or WHILE ends here, or goes on
             // with its ELSE.
@@ -448,7 +433,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
                 catchEndPending = true;
               } else {
                 bodyIsTry = false;
-                const TSourceToken* afterNext = next ? NextSolidIn(list, next) : nullptr;
+                const TSourceToken* afterNext = next ? NextSolid(next) : nullptr;
                 const bool elseFollows =
                     next != nullptr && (next->TokenCode == mssql::TK_ELSE ||
                                         (IsSemicolon(next) && afterNext != nullptr &&
