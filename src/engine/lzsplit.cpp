@@ -152,16 +152,18 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       case mssql::TK_LABEL_TOKEN:
         return false;
       default:
-        return code == kTcIdentifier || code < 0 ||
-               static_cast<size_t>(code) >= rowStarts.size() ||
+        return code == kTcIdentifier || code < 0 || static_cast<size_t>(code) >= rowStarts.size() ||
                rowStarts[static_cast<size_t>(code)] < 0;
     }
   };
 
+  // The token before T, kept rather than asked of the list again each step.
+  TSourceToken* prev = nullptr;
   for (int32_t i = 0; i < list.Count(); ++i) {
     TSourceToken* T = list.GetToken(i);
     list.Cursor = i;
-    if (i > 0 && list.GetToken(i - 1)->IsSolid()) lastSolid = list.GetToken(i - 1);
+    if (prev != nullptr && prev->IsSolid()) lastSolid = prev;
+    prev = T;
 
     // Tokens a factory has already given to the statement it created.
     if (T->TokenStatus == kTokenInNewStatement) {
@@ -212,6 +214,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         ++last;
       }
       statement->SourceTokens->AddRun(list, i, last - i + 1);
+      prev = T;
       i = last;
       list.Cursor = i;
       continue;
@@ -222,8 +225,13 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       TakeTokenUnlinked(T);
       continue;
     }
+    // Between statements no factory takes a blank, a comment or a ";": the
+    // factories are not asked for them.
+    const bool betweenAndBlank =
+        SplitState == 0 && (IsBlankOrComment(T) || T->TokenType == ttSemicolon);
     std::unique_ptr<TCustomSqlStatement> N(
-        SqlCmds.NewSqlStatement(T, DbVendor, SplitState, CurrentStatement));
+        betweenAndBlank ? nullptr
+                        : SqlCmds.NewSqlStatement(T, DbVendor, SplitState, CurrentStatement));
     const TSqlStatementType nType = N ? N->SqlStatementType : sstUnknown;
 
     auto switchTo = [&]() {

@@ -71,7 +71,16 @@ TCustomSqlStatement* MakeStandard(TSqlStatementType Type, TDbVendor Vendor) {
 
 TSourceToken* PrevSolid(const TSourceToken* Token) {
   if (Token == nullptr || Token->OwnerList == nullptr || Token->PosInList < 0) return nullptr;
-  return Token->OwnerList->GetSolidToken(Token->PosInList, -1, false);
+  const TSourceTokenList& list = *Token->OwnerList;
+  if (Token->PosInList > list.Count()) return nullptr;
+  // The word before is nearly always in the slots of Token's own block: the
+  // list is asked only when the block begins before a solid token.
+  const int32_t before = list.SlotsBefore(Token);
+  for (int32_t n = 1; n <= before; ++n) {
+    const TSourceToken* t = TSourceTokenList::SlotBefore(Token, n);
+    if (!SkippedForSolid(t, false)) return const_cast<TSourceToken*>(t);
+  }
+  return list.GetSolidToken(Token->PosInList - before, -1, false);
 }
 
 int32_t CodeOf(const TSourceToken* Token) { return Token ? Token->TokenCode : 0; }
@@ -131,8 +140,8 @@ bool IsRoutineType(TSqlStatementType Type) {
 }
 
 bool IsMssqlDropObjectType(TSqlStatementType Type) {
-  return IsMssqlDropType(Type) && Type != sstMssqlDropindex && Type != sstMssqlDropProcedure && Type != sstMssqlDropTable &&
-         Type != sstMssqlDropView;
+  return IsMssqlDropType(Type) && Type != sstMssqlDropindex && Type != sstMssqlDropProcedure &&
+         Type != sstMssqlDropTable && Type != sstMssqlDropView;
 }
 
 }  // namespace
@@ -232,7 +241,6 @@ bool IsMssqlStubType(TSqlStatementType Type) {
       return false;
   }
 }
-
 
 // ---- the dispatcher and the shared prelude ------------------------------------------------
 
@@ -433,7 +441,8 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
           return nullptr;
         }
         if (curType == sstMssqlGrant && (prevCode == sql::TK_GRANT || prevIsComma)) return nullptr;
-        if (curType == sstMssqlRevoke && (prevCode == sql::TK_REVOKE || prevIsComma)) return nullptr;
+        if (curType == sstMssqlRevoke && (prevCode == sql::TK_REVOKE || prevIsComma))
+          return nullptr;
         if (routineOptionContext()) return nullptr;
       }
       return Make<TMssqlExecute>(Vendor);

@@ -30,7 +30,17 @@ constexpr std::array<int32_t, 11> kAccessFirstCodes = {
 
 TSourceToken* TLzSqlCmds::NextSolidToken(const TSourceToken* Token) {
   if (Token == nullptr || Token->OwnerList == nullptr || Token->PosInList < 0) return nullptr;
-  return Token->OwnerList->GetSolidToken(Token->PosInList, 1, false);
+  const TSourceTokenList& list = *Token->OwnerList;
+  // The factories look one token ahead for nearly every word they read: the
+  // walk steps through the slots of Token's block, and asks the list only
+  // when the block ends before a solid token.
+  const TSourceTokenList::TStorageRun run = list.StorageRunFrom(Token);
+  TSourceToken* t = run.First;
+  for (int32_t left = run.Count - 1; left > 0; --left) {
+    t = TSourceTokenList::SlotAfter(t);
+    if (!SkippedForSolid(t, false)) return t;
+  }
+  return list.GetSolidToken(Token->PosInList + (run.Count > 0 ? run.Count - 1 : 0), 1, false);
 }
 
 TSqlStatementType TLzSqlCmds::MatchCmd(const TSourceToken* Token, const TLzSqlCmd* Rows,
