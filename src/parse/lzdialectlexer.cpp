@@ -73,9 +73,15 @@ TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
     if (FIndex[i] < 0 && SearchKeywordTable(Table, Table[e].Word, found)) {
       const TLexKeyword& k = Table[found];
       FIndex[i] = static_cast<int16_t>(FSlots.size());
-      FSlots.push_back(TSlot{key, {LetterLanes(key.Head), LetterLanes(key.Tail)},
-                             k.Code * 1000 + k.Kind, static_cast<int16_t>(found), wordAt[e],
-                             static_cast<uint32_t>(n)});
+      const int32_t packed = k.Code * 1000 + k.Kind;
+      FSlots.push_back(TSlot{key,
+                             {LetterLanes(key.Head), LetterLanes(key.Tail)},
+                             packed,
+                             static_cast<int16_t>(found),
+                             wordAt[e],
+                             static_cast<uint32_t>(n),
+                             static_cast<int16_t>(UnpackTokenCode(packed)),
+                             static_cast<int16_t>(UnpackTokenSubCode(packed))});
     }
   }
 }

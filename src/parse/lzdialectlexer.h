@@ -44,6 +44,22 @@ class TKeywordHash {
     }
     return searched && LookupSearched(Text, Packed);
   }
+  // LookupPacked with the packed code unpacked (UnpackTokenCode and
+  // UnpackTokenSubCode): a hashed keyword's are kept in its slot, so that a
+  // word read in place takes no division.
+  bool LookupCode(WideStringView Text, int32_t& Code, int32_t& Kind) const {
+    bool searched = false;
+    if (const TSlot* slot = Slot(Text, searched)) [[likely]] {
+      Code = slot->Code;
+      Kind = slot->Kind;
+      return true;
+    }
+    int32_t packed = 0;
+    if (!searched || !LookupSearched(Text, packed)) return false;
+    Code = UnpackTokenCode(packed);
+    Kind = UnpackTokenSubCode(packed);
+    return true;
+  }
 
  private:
   static constexpr size_t kLongest = 32;
@@ -103,6 +119,9 @@ class TKeywordHash {
     int16_t Entry;
     uint16_t WordAt;
     uint32_t Length;
+    // Packed unpacked, in the room the keys' alignment leaves.
+    int16_t Code;
+    int16_t Kind;
   };
   // The slot of the keyword whose ASCII upper case Text's is; nil when there
   // is none, Searched then telling whether Text may still fold to a keyword
@@ -323,7 +342,12 @@ class TLzDialectLexer : public TLzCustomLexer {
       // The script ends with a character 0 (see InPlaceAhead).
       size_t length = lex_detail::DirectLength<true>(Direct, p, n, raw, name);
       if (length != 0) {
-        if (name && !Keywords.LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
+        int32_t code = UnpackTokenCode(raw), kind = UnpackTokenSubCode(raw);
+        if (name && !Keywords.LookupCode(WideStringView(p, length), code, kind)) {
+          code = kTcIdentifier;
+          kind = -1;
+        }
+        return Classify(Token, code, kind, TakeInPlace(Token, length), Rules, true);
       } else {
         int32_t state = -1;
         length = More(p, n, raw, state);

@@ -87,7 +87,7 @@ void TLzCustomLexer::SetInputStream(TMemoryStream* Stream) {
 }
 
 void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
-  FInPlaceAgain = false;
+  LeaveInPlace();
   // The input is the script only where its bytes are the script's memory:
   // the mark in front, then every character the lexer may read.
   WideStringView script;
@@ -453,7 +453,7 @@ bool TLzCustomLexer::DefaultAction() {
 }
 
 void TLzCustomLexer::QueueDecidedToken(int32_t Length, int32_t Code) {
-  FInPlaceAgain = false;
+  LeaveInPlace();
   if (Length > 0) FDecided.push_back({Length, Code});
 }
 
@@ -671,7 +671,7 @@ size_t TLzCustomLexer::ReadOffset() const {
 
 void TLzCustomLexer::ContinueAt(size_t Offset, WideChar LastChar) {
   if (FInput == nullptr) return;
-  FInPlaceAgain = false;
+  LeaveInPlace();
   FPushback.clear();
   FUncopied = 0;
   FInput->Seek(static_cast<int64_t>(Offset + 1) * 2);
@@ -700,6 +700,7 @@ WideChar TLzCustomLexer::SkipBlankRun(const TDirectScanRules& R) {
   const WideChar* q = top - 1;
   while (q >= bottom && (flags(*q) & D::kBlank) != 0) --q;
   if (q < bottom) return 0;
+  LeaveInPlace();
   BeginToken();
   PassScanned(static_cast<size_t>(top - q), q[1]);
   return FLastChar;
@@ -711,7 +712,7 @@ LZ_LEXER_HOT int32_t TLzCustomLexer::ScanWith(const TLexTables& T, const TDirect
     FDenseFor = &T;
   }
   if (!DirectScan) Direct = nullptr;
-  FInPlaceAgain = false;
+  LeaveInPlace();
   while (true) {
     // Every scan notes whether the direct scan took it, as it returns.
     if (!FDecided.empty() && TakeDecidedToken()) {

@@ -400,7 +400,7 @@ class TLzCustomLexer : public TLzComponent {
   void ReturnChar(WideChar Ch) { ReturnToken(Ch); }
   void SetStartState(int32_t S) {
     StartState = S;
-    FInPlaceAgain = false;
+    LeaveInPlace();
   }
   int32_t GetStartState() const { return StartState; }
   WideString GetTokenText() const;
@@ -482,6 +482,9 @@ class TLzCustomLexer : public TLzComponent {
   // loop never reads.
   inline WideStringView TakeInPlace(TSourceToken* Token, size_t Length, int32_t Raw, int32_t& Code,
                                     int32_t& Kind);
+  // TakeInPlace for a caller that has the code unpacked (a keyword's from
+  // TKeywordHash::LookupCode) and stores it itself.
+  inline WideStringView TakeInPlace(TSourceToken* Token, size_t Length);
 
  protected:
   // The scanning loop over a dialect's tables; the dialect's yylex calls it,
@@ -547,6 +550,15 @@ class TLzCustomLexer : public TLzComponent {
   // only after a GetChar, which notes it again, and characters taken were
   // there to take.
   void PassScanned(size_t Length, WideChar Last) {
+    PassInPlace(Length);
+    FLastChar = Last;
+  }
+  // PassScanned for a read in place, whose last character is the script's
+  // at CharPos: FLastChar is noted from there only as the reads in place
+  // stop (LeaveInPlace), for the automaton's next scan, which alone reads
+  // it. Nearly every token is such a read, and the note cost each a load
+  // and a store.
+  void PassInPlace(size_t Length) {
     if (FPushback.empty()) [[likely]] {
       FUncopied -= Length;
     } else {
@@ -555,7 +567,14 @@ class TLzCustomLexer : public TLzComponent {
       FUncopied -= Length - given;
     }
     CharPos += static_cast<int32_t>(Length);
-    FLastChar = Last;
+  }
+  // Ends a run of reads in place (FInPlaceAgain), noting the last
+  // character read as the last token's.
+  void LeaveInPlace() {
+    if (FInPlaceAgain) {
+      FLastChar = FSharedText[CharPos];
+      FInPlaceAgain = false;
+    }
   }
 
   TMemoryStream* FInput = nullptr;
@@ -581,7 +600,9 @@ class TLzCustomLexer : public TLzComponent {
   // nothing has scanned or changed the condition since: what let that read
   // try the direct scan (no decided token, a plain condition) holds for the
   // next one too, which then need not ask DirectScanAhead again. Most tokens
-  // of a script follow one read in place.
+  // of a script follow one read in place. While it holds, FLastChar may be
+  // stale: the last character read is the script's at CharPos (see
+  // LeaveInPlace, which is how it is cleared).
   bool FInPlaceAgain = false;
   std::unique_ptr<TTntStringList> FWordList1, FWordList2;
 
@@ -680,6 +701,8 @@ inline const WideChar* TLzCustomLexer::InPlaceAhead(const TDirectScanRules& R, s
   if (N < 1) return nullptr;
   const WideChar* const p = FSharedText + (CharPos + 1);
   assert(FPushback.empty() || p[0] == FPushback.back());
+  // The script is shared: the caller's test of the answer then folds away.
+  if (p == nullptr) __builtin_unreachable();
   // A run of line breaks reads on into the next lines: ScanDirect's, or
   // BreaksInPlace's.
   if (!Breaks && (R.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) {
@@ -694,13 +717,17 @@ inline const WideChar* TLzCustomLexer::InPlaceAhead(const TDirectScanRules& R, s
 
 inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Length, int32_t Raw,
                                                   int32_t& Code, int32_t& Kind) {
+  Code = UnpackTokenCode(Raw);
+  Kind = UnpackTokenSubCode(Raw);
+  return TakeInPlace(Token, Length);
+}
+
+inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Length) {
   const WideChar* const p = FSharedText + (CharPos + 1);
-  PassScanned(Length, p[Length - 1]);
+  PassInPlace(Length);
   // What ScanWith leaves for its caller (the value it returns, whether it
   // took the text as it stands) is not set: that caller reads it only after
   // a scan of ScanWith's own, which sets it.
-  Code = UnpackTokenCode(Raw);
-  Kind = UnpackTokenSubCode(Raw);
   const WideStringView text(p, Length);
   const int32_t next = CharPos + 1;
   if (next - static_cast<int32_t>(Length) == TokenStartPos) [[likely]] {

@@ -710,12 +710,18 @@ TYPED_TEST(LexerTest, EveryKeywordIsFoundInAnyCase) {
 // shorter or longer, answers what a search of the table answers.
 TYPED_TEST(LexerTest, NearKeywordsAnswerAsTheTableSearch) {
   const auto table = TestFixture::Traits::Keywords();
-  const auto check = [&table](const std::u16string& text) {
+  // The tokenizing loop's lookup, which answers the code and kind unpacked.
+  const TKeywordHash hash(table);
+  const auto check = [&table, &hash](const std::u16string& text) {
     int32_t packed = 0, expected = 0;
     const bool found = LookupPackedKeyword(table, text, expected);
     ASSERT_EQ(TypeParam::LookupKeyword(text, packed), found) << WideToUtf8(text);
+    int32_t code = 0, kind = 0;
+    ASSERT_EQ(hash.LookupCode(text, code, kind), found) << WideToUtf8(text);
     if (found) {
       EXPECT_EQ(packed, expected) << WideToUtf8(text);
+      EXPECT_EQ(code, UnpackTokenCode(expected)) << WideToUtf8(text);
+      EXPECT_EQ(kind, UnpackTokenSubCode(expected)) << WideToUtf8(text);
     }
   };
   for (const auto& k : table) {

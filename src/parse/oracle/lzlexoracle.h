@@ -95,17 +95,26 @@ class TLzLexerOracle : public TLzDialectLexer {
       bool name = false;
       // The script ends with a character 0 (see InPlaceAhead), so the
       // runs need not count what is left of the line.
-      size_t length = lex_detail::DirectLength<true>(kDirectRules, p, n, raw, name);
-      bool string = false;
+      const size_t length = lex_detail::DirectLength<true>(kDirectRules, p, n, raw, name);
       if (length != 0) {
-        if (name && !FKeywords->LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
-      } else if ((length = StringOrSignAt(p, n, raw, string)) != 0 && string) {
-        // The condition after a literal.
-        SetStartState(OracleLexConditions::XDONE);
+        int32_t code = UnpackTokenCode(raw);
+        kind = UnpackTokenSubCode(raw);
+        if (name && !FKeywords->LookupCode(WideStringView(p, length), code, kind)) {
+          code = kTcIdentifier;
+          kind = -1;
+        }
+        const WideStringView text = TakeInPlace(Token, length);
+        return NextToken<true>(Token, code, kind, text);
       }
-      if (length != 0) {
+      // Answered in locals of their own, which the call out of line takes
+      // by address: the direct scan's stay in registers.
+      int32_t signRaw = 0;
+      bool string = false;
+      if (const size_t sign = StringOrSignAt(p, n, signRaw, string); sign != 0) {
+        // The condition after a literal.
+        if (string) SetStartState(OracleLexConditions::XDONE);
         int32_t code = 0;
-        const WideStringView text = TakeInPlace(Token, length, raw, code, kind);
+        const WideStringView text = TakeInPlace(Token, sign, signRaw, code, kind);
         return NextToken<true>(Token, code, kind, text);
       }
     }
