@@ -50,6 +50,18 @@ bool IsTryOrCatch(TSqlStatementType Type) {
 
 TSourceToken* NextSolid(const TSourceToken* T) { return TLzSqlCmds::NextSolidToken(T); }
 
+// In a block (state 5) a statement the factory makes matters only when it is
+// a GO, and in a TRY ... CATCH (state 6) when it is a GO or a TRY or CATCH
+// opening: any other is made only to be thrown away. The factory still sees
+// INSERT and GRANT, which mark the tokens after them as the new statement's,
+// and the words that begin the rows of the kinds that matter; the block
+// around never is the UPDATE or INSERT whose mark a SET or EXEC would clear.
+bool AskedInBlock(uint8_t SplitState, int32_t Code) {
+  if (SplitState != 5 && SplitState != 6) return true;
+  return Code == mssql::TK_GO || Code == mssql::TK_INSERT || Code == mssql::TK_GRANT ||
+         (SplitState == 6 && Code == mssql::TK_BEGIN);
+}
+
 }  // namespace
 
 // ---- steps every splitter shares -----------------------------------------------------------
@@ -230,8 +242,9 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
     const bool betweenAndBlank =
         SplitState == 0 && (IsBlankOrComment(T) || T->TokenType == ttSemicolon);
     std::unique_ptr<TCustomSqlStatement> N(
-        betweenAndBlank ? nullptr
-                        : SqlCmds.NewSqlStatement(T, DbVendor, SplitState, CurrentStatement));
+        betweenAndBlank || !AskedInBlock(SplitState, T->TokenCode)
+            ? nullptr
+            : SqlCmds.NewSqlStatement(T, DbVendor, SplitState, CurrentStatement));
     const TSqlStatementType nType = N ? N->SqlStatementType : sstUnknown;
 
     auto switchTo = [&]() {
