@@ -256,12 +256,14 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       TakeTokenUnlinked(T);
       continue;
     }
-    // Between statements no factory takes a blank, a comment or a ";": the
-    // factories are not asked for them.
-    const bool betweenAndBlank =
-        SplitState == 0 && (IsBlankOrComment(T) || T->TokenType == ttSemicolon);
+    // No factory takes a blank, a comment or a ";" (a routine's header asks
+    // at every token): the factories are not asked for them.
+    const int32_t code = T->TokenCode;
+    const bool blank = T->TokenType == ttSemicolon || code == kTcWhiteSpace ||
+                       code == kTcLineBreak || code == kTcLineComment || code == kTcBlockComment ||
+                       (SplitState == 0 && IsBlankOrComment(T));
     std::unique_ptr<TCustomSqlStatement> N(
-        betweenAndBlank || !AskedInBlock(SplitState, T->TokenCode)
+        blank || !AskedInBlock(SplitState, code)
             ? nullptr
             : SqlCmds.NewSqlStatement(T, DbVendor, SplitState, CurrentStatement));
     const TSqlStatementType nType = N ? N->SqlStatementType : sstUnknown;
