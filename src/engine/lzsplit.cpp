@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/lzsqlparser.h"
 #include "mssqltokencodes.h"
@@ -49,6 +50,18 @@ bool IsTryOrCatch(TSqlStatementType Type) {
 }
 
 TSourceToken* NextSolid(const TSourceToken* T) { return TLzSqlCmds::NextSolidToken(T); }
+
+// In a block (state 5) a statement the factory makes matters only when it is
+// a GO, and in a TRY ... CATCH (state 6) when it is a GO or a TRY or CATCH
+// opening: any other is made only to be thrown away. The factory still sees
+// INSERT and GRANT, which mark the tokens after them as the new statement's,
+// and the words that begin the rows of the kinds that matter; the block
+// around never is the UPDATE or INSERT whose mark a SET or EXEC would clear.
+bool AskedInBlock(uint8_t SplitState, int32_t Code) {
+  if (SplitState != 5 && SplitState != 6) return true;
+  return Code == mssql::TK_GO || Code == mssql::TK_INSERT || Code == mssql::TK_GRANT ||
+         (SplitState == 6 && Code == mssql::TK_BEGIN);
+}
 
 }  // namespace
 
@@ -138,23 +151,25 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
   // ";") and that none of the states below reads (no block or branch word,
   // no GO) only joins the statement being collected.
   const std::span<const int32_t> rowStarts = SqlCmds.MssqlRowStarts(DbVendor == DbVAccess);
-  const auto passedOver = [rowStarts](const TSourceToken* T) {
-    const int32_t code = T->TokenCode;
+  // Whether a code stops such a run, one byte a code: the run reads it at
+  // every token. A code past the table's end starts no row and joins.
+  static constexpr int32_t kBlockWords[] = {mssql::TK_BEGIN, mssql::TK_END,        mssql::TK_CASE,
+                                            mssql::TK_ELSE,  mssql::TK_TRY,        mssql::TK_CATCH,
+                                            mssql::TK_GO,    mssql::TK_LABEL_TOKEN};
+  size_t stopsSize = rowStarts.size();
+  for (const int32_t code : kBlockWords) {
+    if (static_cast<size_t>(code) >= stopsSize) stopsSize = static_cast<size_t>(code) + 1;
+  }
+  std::vector<uint8_t> stops(stopsSize, 0);
+  for (size_t code = 0; code < rowStarts.size(); ++code) {
+    stops[code] = rowStarts[code] >= 0 && code != static_cast<size_t>(kTcIdentifier);
+  }
+  for (const int32_t code : kBlockWords) stops[static_cast<size_t>(code)] = 1;
+  const uint8_t* const stopsAt = stops.data();
+  const auto passedOver = [stopsAt, stopsSize](const TSourceToken* T) {
     if (T->TokenStatus == kTokenInNewStatement || T->TokenType == ttSemicolon) return false;
-    switch (code) {
-      case mssql::TK_BEGIN:
-      case mssql::TK_END:
-      case mssql::TK_CASE:
-      case mssql::TK_ELSE:
-      case mssql::TK_TRY:
-      case mssql::TK_CATCH:
-      case mssql::TK_GO:
-      case mssql::TK_LABEL_TOKEN:
-        return false;
-      default:
-        return code == kTcIdentifier || code < 0 || static_cast<size_t>(code) >= rowStarts.size() ||
-               rowStarts[static_cast<size_t>(code)] < 0;
-    }
+    const auto code = static_cast<size_t>(static_cast<int32_t>(T->TokenCode));
+    return code >= stopsSize || stopsAt[code] == 0;
   };
 
   // The token before T, kept rather than asked of the list again each step.
@@ -176,10 +191,12 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         passedOver(T)) {
       TCustomSqlStatement* statement = CurrentStatement;
       const int32_t count = list.Count();
-      int32_t last = i;
       // The walk steps through the tokens that lie side by side in the
-      // list's blocks and asks the list only where such a run ends.
+      // list's blocks and asks the list only where such a run ends; inside
+      // one a token's place is its distance from the run's first.
+      TSourceToken* runFirst = T;
       TSourceToken* runLast = T;
+      int32_t runIndex = i;
       // The statement's number in the run, taken once a run.
       uint32_t number = TSourceTokenStatement::kNoNumber;
       const TSourceTokenList::TStorageRun run = list.StorageRun(i);
@@ -187,31 +204,45 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         runLast = TSourceTokenList::SlotAfter(T, run.Count - 1);
         number = TSourceTokenList::StatementNumber(T, statement);
       }
+      int32_t last = i;
       while (true) {
+        bool stopped = false;
         if (number != TSourceTokenStatement::kNoNumber) [[likely]] {
-          T->Statement.SetNumber(number);
+          while (true) {
+            T->Statement.SetNumber(number);
+            if (T->IsSolid()) lastSolid = T;
+            if (T == runLast) break;
+            TSourceToken* const next = TSourceTokenList::SlotAfter(T);
+            if (!passedOver(next)) {
+              stopped = true;
+              break;
+            }
+            T = next;
+          }
         } else {
           T->Statement = statement;
+          if (T->IsSolid()) lastSolid = T;
         }
-        if (T->IsSolid()) lastSolid = T;
-        if (last + 1 >= count) break;
+        last =
+            runIndex + static_cast<int32_t>(
+                           static_cast<size_t>(reinterpret_cast<const unsigned char*>(T) -
+                                               reinterpret_cast<const unsigned char*>(runFirst)) /
+                           sizeof(TSourceToken));
+        if (stopped || last + 1 >= count) break;
         TSourceToken* next = nullptr;
-        if (T != runLast) {
-          next = TSourceTokenList::SlotAfter(T);
+        const TSourceTokenList::TStorageRun more = list.StorageRun(last + 1);
+        if (more.Count > 0) {
+          next = more.First;
+          runLast = TSourceTokenList::SlotAfter(next, more.Count - 1);
+          number = TSourceTokenList::StatementNumber(next, statement);
         } else {
-          const TSourceTokenList::TStorageRun more = list.StorageRun(last + 1);
-          if (more.Count > 0) {
-            next = more.First;
-            runLast = TSourceTokenList::SlotAfter(next, more.Count - 1);
-            number = TSourceTokenList::StatementNumber(next, statement);
-          } else {
-            next = runLast = list.GetToken(last + 1);
-            number = TSourceTokenStatement::kNoNumber;
-          }
+          next = runLast = list.GetToken(last + 1);
+          number = TSourceTokenStatement::kNoNumber;
         }
+        runFirst = next;
+        runIndex = last + 1;
         if (!passedOver(next)) break;
         T = next;
-        ++last;
       }
       statement->SourceTokens->AddRun(list, i, last - i + 1);
       prev = T;
@@ -225,13 +256,16 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       TakeTokenUnlinked(T);
       continue;
     }
-    // Between statements no factory takes a blank, a comment or a ";": the
-    // factories are not asked for them.
-    const bool betweenAndBlank =
-        SplitState == 0 && (IsBlankOrComment(T) || T->TokenType == ttSemicolon);
+    // No factory takes a blank, a comment or a ";" (a routine's header asks
+    // at every token): the factories are not asked for them.
+    const int32_t code = T->TokenCode;
+    const bool blank = T->TokenType == ttSemicolon || code == kTcWhiteSpace ||
+                       code == kTcLineBreak || code == kTcLineComment || code == kTcBlockComment ||
+                       (SplitState == 0 && IsBlankOrComment(T));
     std::unique_ptr<TCustomSqlStatement> N(
-        betweenAndBlank ? nullptr
-                        : SqlCmds.NewSqlStatement(T, DbVendor, SplitState, CurrentStatement));
+        blank || !AskedInBlock(SplitState, code)
+            ? nullptr
+            : SqlCmds.NewSqlStatement(T, DbVendor, SplitState, CurrentStatement));
     const TSqlStatementType nType = N ? N->SqlStatementType : sstUnknown;
 
     auto switchTo = [&]() {
