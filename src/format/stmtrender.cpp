@@ -68,13 +68,19 @@ inline WideChar* PutBlanks(WideChar* To, size_t N) {
   return To + N;
 }
 
-// Text in upper or lower case (Option), as AppendCasedText writes ASCII
-// text in it, at To, which has room for it; false when it is not ASCII, the
-// units written so far left past the text's end.
-inline bool PutAsciiInCase(WideChar* To, WideStringView Text, uint8_t Option) {
+// The first letter of the case that the case option (upper or lower) turns
+// into the other.
+constexpr WideChar FirstLetterToTurn(uint8_t Option) { return Option == kCaseUpper ? u'a' : u'A'; }
+
+// Text in upper or lower case (the case whose first letter First is turned
+// into the other, FirstLetterToTurn), as AppendCasedText writes ASCII text in
+// it, at To, which has room for it; false when it is not ASCII, the units
+// written so far left past the text's end. The letter is settled once for a
+// statement, not at each keyword.
+inline bool PutAsciiInCase(WideChar* To, WideStringView Text, WideChar First) {
   const size_t n = Text.size();
   const WideChar* from = Text.data();
-  const uint64_t first = Option == kCaseUpper ? u'a' : u'A';
+  const uint64_t first = First;
   if (n < 4) {
     for (size_t i = 0; i < n; ++i) {
       const WideChar c = from[i];
@@ -233,7 +239,7 @@ class TPlainWriter {
         FStatement(Statement),
         FLineStarts(LineStarts),
         FFormat(Format),
-        FKeywordCase(KeywordCase) {
+        FCaseFirst(FirstLetterToTurn(KeywordCase)) {
     Open(Expected);
   }
   // A step that throws leaves Out holding what was written before it.
@@ -245,7 +251,7 @@ class TPlainWriter {
 
   WideChar* At() const { return FAt; }
   WideChar* End() const { return FEnd; }
-  uint8_t KeywordCase() const { return FKeywordCase; }
+  WideChar CaseFirst() const { return FCaseFirst; }
   void EndAt(WideChar* To) { FAt = To; }
 
   // Room for N more units after To, where the text now ends.
@@ -304,7 +310,7 @@ class TPlainWriter {
       To += text.size();
     } else {
       room(text.size());
-      if (Step == kAsciiKeyword && PutAsciiInCase(To, text, FKeywordCase)) {
+      if (Step == kAsciiKeyword && PutAsciiInCase(To, text, FCaseFirst)) {
         To += text.size();
       } else {
         To = PutCased(To, T, 0);
@@ -415,7 +421,7 @@ class TPlainWriter {
   size_t FOutSize = 0;
   int32_t FPending = 0;
   TOutputFormat FFormat;
-  uint8_t FKeywordCase;
+  WideChar FCaseFirst;
 };
 
 // The room a token of the loop asks for beyond its text: its line breaks
@@ -483,7 +489,7 @@ bool WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
       }
       at = PutBlanks(at, w >> 24);
       if (AsciiKeywords && step == kAsciiKeyword) {
-        if (PutAsciiInCase(at, text, Out.KeywordCase())) [[likely]] {
+        if (PutAsciiInCase(at, text, Out.CaseFirst())) [[likely]] {
           at += text.size();
         } else {
           at = Out.PutCased(at, t, kLoopGapRoom);
