@@ -57,14 +57,19 @@ inline void CopyUnits(WideChar* To, const WideChar* From, size_t N) {
 
 // The blanks of a gap, written as eight units whatever their count, those
 // past it written over by what follows: nearly every gap is none or one
-// blank, and a store of eight spares the test of which. To has room for
-// N units and eight more.
+// blank, and a store of eight spares the test of which. A longer one (a
+// line's indent) is written eight units at a time the same way. To has
+// room for N units and eight more.
 inline WideChar* PutBlanks(WideChar* To, size_t N) {
   constexpr uint64_t kFourBlanks = 0x0020002000200020;
-  std::memcpy(To, &kFourBlanks, sizeof kFourBlanks);
-  std::memcpy(To + 4, &kFourBlanks, sizeof kFourBlanks);
-  if (N > 8) [[unlikely]]
-    std::fill_n(To + 8, N - 8, u' ');
+  const auto eight = [&](size_t At) {
+    std::memcpy(To + At, &kFourBlanks, sizeof kFourBlanks);
+    std::memcpy(To + At + 4, &kFourBlanks, sizeof kFourBlanks);
+  };
+  eight(0);
+  if (N > 8) [[unlikely]] {
+    for (size_t at = 8; at < N; at += 8) eight(at);
+  }
   return To + N;
 }
 
