@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -607,7 +608,10 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   // One-line output counts the columns in the format part, made for it
   // when it is not there yet.
   if (FormatIfMade() != nullptr) this->Format().OutputColumn = 0;
-  const THtmlMarkupScope markup(Format);
+  // Text without markup is written without the scope, whose set-up would
+  // cost each statement more than its tokens' markup lookups save.
+  std::optional<THtmlMarkupScope> markup;
+  if (!plainWriter) markup.emplace(Format);
   if (IsRtfOutputFormat(Format) && IsFirst) WriteRtfHeader();
 
   int32_t pending = 0;
