@@ -133,14 +133,15 @@ void PrefetchStatementHeads(const TLzStatementList* Statements, int32_t I) {
     }
   }
   if (const TCustomSqlStatement* s = at(I); s != nullptr && s->SourceTokens->Count() > 0) {
-    const TSourceToken* first = s->SourceTokens->GetToken(0);
-    __builtin_prefetch(TSourceTokenList::AnyPackedSpacingOf(first));
-    const TSourceTokenList* list = first->OwnerList;
-    for (int32_t k = first->PosInList - 1; list != nullptr && k >= 0 && k >= first->PosInList - 2;
-         --k) {
-      const TSourceToken* t = list->GetToken(k);
-      __builtin_prefetch(TSourceTokenList::AnyPackedSpacingOf(t));
-    }
+    // The spacing of the two tokens before it lies right before its own in
+    // the table when they share its block, as nearly always: the line of
+    // the first of them is asked for too, rather than each token found by
+    // its position. (A prefetch of an address past a table's start faults
+    // nothing.)
+    const auto spacing = reinterpret_cast<uintptr_t>(
+        TSourceTokenList::AnyPackedSpacingOf(s->SourceTokens->GetToken(0)));
+    __builtin_prefetch(reinterpret_cast<const void*>(spacing));
+    __builtin_prefetch(reinterpret_cast<const void*>(spacing - 2 * sizeof(TPackedSpacing)));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,24 +58,35 @@ inline void CopyUnits(WideChar* To, const WideChar* From, size_t N) {
 
 // The blanks of a gap, written as eight units whatever their count, those
 // past it written over by what follows: nearly every gap is none or one
-// blank, and a store of eight spares the test of which. To has room for
-// N units and eight more.
+// blank, and a store of eight spares the test of which. A longer one (a
+// line's indent) is written eight units at a time the same way. To has
+// room for N units and eight more.
 inline WideChar* PutBlanks(WideChar* To, size_t N) {
   constexpr uint64_t kFourBlanks = 0x0020002000200020;
-  std::memcpy(To, &kFourBlanks, sizeof kFourBlanks);
-  std::memcpy(To + 4, &kFourBlanks, sizeof kFourBlanks);
-  if (N > 8) [[unlikely]]
-    std::fill_n(To + 8, N - 8, u' ');
+  const auto eight = [&](size_t At) {
+    std::memcpy(To + At, &kFourBlanks, sizeof kFourBlanks);
+    std::memcpy(To + At + 4, &kFourBlanks, sizeof kFourBlanks);
+  };
+  eight(0);
+  if (N > 8) [[unlikely]] {
+    for (size_t at = 8; at < N; at += 8) eight(at);
+  }
   return To + N;
 }
 
-// Text in upper or lower case (Option), as AppendCasedText writes ASCII
-// text in it, at To, which has room for it; false when it is not ASCII, the
-// units written so far left past the text's end.
-inline bool PutAsciiInCase(WideChar* To, WideStringView Text, uint8_t Option) {
+// The first letter of the case that the case option (upper or lower) turns
+// into the other.
+constexpr WideChar FirstLetterToTurn(uint8_t Option) { return Option == kCaseUpper ? u'a' : u'A'; }
+
+// Text in upper or lower case (the case whose first letter First is turned
+// into the other, FirstLetterToTurn), as AppendCasedText writes ASCII text in
+// it, at To, which has room for it; false when it is not ASCII, the units
+// written so far left past the text's end. The letter is settled once for a
+// statement, not at each keyword.
+inline bool PutAsciiInCase(WideChar* To, WideStringView Text, WideChar First) {
   const size_t n = Text.size();
   const WideChar* from = Text.data();
-  const uint64_t first = Option == kCaseUpper ? u'a' : u'A';
+  const uint64_t first = First;
   if (n < 4) {
     for (size_t i = 0; i < n; ++i) {
       const WideChar c = from[i];
@@ -233,7 +245,7 @@ class TPlainWriter {
         FStatement(Statement),
         FLineStarts(LineStarts),
         FFormat(Format),
-        FKeywordCase(KeywordCase) {
+        FCaseFirst(FirstLetterToTurn(KeywordCase)) {
     Open(Expected);
   }
   // A step that throws leaves Out holding what was written before it.
@@ -245,7 +257,7 @@ class TPlainWriter {
 
   WideChar* At() const { return FAt; }
   WideChar* End() const { return FEnd; }
-  uint8_t KeywordCase() const { return FKeywordCase; }
+  WideChar CaseFirst() const { return FCaseFirst; }
   void EndAt(WideChar* To) { FAt = To; }
 
   // Room for N more units after To, where the text now ends.
@@ -304,7 +316,7 @@ class TPlainWriter {
       To += text.size();
     } else {
       room(text.size());
-      if (Step == kAsciiKeyword && PutAsciiInCase(To, text, FKeywordCase)) {
+      if (Step == kAsciiKeyword && PutAsciiInCase(To, text, FCaseFirst)) {
         To += text.size();
       } else {
         To = PutCased(To, T, 0);
@@ -415,7 +427,7 @@ class TPlainWriter {
   size_t FOutSize = 0;
   int32_t FPending = 0;
   TOutputFormat FFormat;
-  uint8_t FKeywordCase;
+  WideChar FCaseFirst;
 };
 
 // The room a token of the loop asks for beyond its text: its line breaks
@@ -483,7 +495,7 @@ bool WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
       }
       at = PutBlanks(at, w >> 24);
       if (AsciiKeywords && step == kAsciiKeyword) {
-        if (PutAsciiInCase(at, text, Out.KeywordCase())) [[likely]] {
+        if (PutAsciiInCase(at, text, Out.CaseFirst())) [[likely]] {
           at += text.size();
         } else {
           at = Out.PutCased(at, t, kLoopGapRoom);
@@ -596,7 +608,10 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   // One-line output counts the columns in the format part, made for it
   // when it is not there yet.
   if (FormatIfMade() != nullptr) this->Format().OutputColumn = 0;
-  const THtmlMarkupScope markup(Format);
+  // Text without markup is written without the scope, whose set-up would
+  // cost each statement more than its tokens' markup lookups save.
+  std::optional<THtmlMarkupScope> markup;
+  if (!plainWriter) markup.emplace(Format);
   if (IsRtfOutputFormat(Format) && IsFirst) WriteRtfHeader();
 
   int32_t pending = 0;
