@@ -14,8 +14,8 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "format/lzformat.h"
+#include "nodes/generationtable.h"
 #include "nodes/layoutcontexts.h"
-#include "nodes/pointertable.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/smallstack.h"
 #include "platform/widestr.h"
@@ -141,8 +141,8 @@ class TShortLinesByStart {
  private:
   // A script's tokens lie a token's size apart: the low bits below it are
   // the same for all their addresses, and kept would leave most slots unused.
-  TLzPointerTable<TSourceToken, TRecord,
-                  static_cast<unsigned>(std::countr_zero(sizeof(TSourceToken)))>
+  TLzGenerationTable<TSourceToken, TRecord,
+                     static_cast<unsigned>(std::countr_zero(sizeof(TSourceToken)))>
       FTable;
 };
 
@@ -1681,7 +1681,7 @@ class TAnchorLevels {
   }
 
  private:
-  TLzPointerTable<TLz_Node, TAnchorLevel, 4> FTable;
+  TLzGenerationTable<TLz_Node, TAnchorLevel, 4> FTable;
   std::vector<TLz_Node*> FPath;
 };
 

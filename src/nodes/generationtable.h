@@ -8,12 +8,16 @@
 
 namespace lz {
 
-// Open addressing over one array, as TLzPointerTable, for a table emptied
-// after every statement laid out: each slot carries the generation it was
-// made in, and a slot of an older one reads as empty. Emptying is then a
-// step of the generation, not a visit to every slot in use, and making an
-// entry need not note its slot. Entries stay until the table is emptied.
-// Shift drops the address bits the keys' alignment keeps zero.
+// Open addressing over one array, for the tables a layout keeps of its nodes
+// and tokens: it notes an entry for nearly every one of them, and a
+// node-based map spent an allocation on each. The table is emptied after
+// every statement laid out: each slot carries the generation it was made
+// in, and a slot of an older one reads as empty. Emptying is then a step of
+// the generation, not a visit to every slot in use, so the small statements
+// after a large one pay nothing for its size, and making an entry need not
+// note its slot. Entries stay until the table is emptied: a caller that
+// lets go of one marks it in its value, as a probe may pass through its
+// slot. Shift drops the address bits the keys' alignment keeps zero.
 template <class TKey, class TValue, unsigned Shift>
 class TLzGenerationTable {
   struct TSlot {
@@ -74,6 +78,7 @@ class TLzGenerationTable {
     TSlot& slot = FSlots[ProbeIn(FSlots.data(), FMask, FGeneration, Key)];
     return slot.Generation == FGeneration ? &slot.Value : nullptr;
   }
+  size_t Capacity() const { return FSlots.size(); }
   // Empties the table; one grown past Keep slots lets go of its storage.
   void Reset(size_t Keep = SIZE_MAX) {
     if (FSlots.size() > Keep) {

@@ -992,10 +992,21 @@ TEST(PointerTableTest, GenerationTableForgetsWhatWasEmptied) {
   fill(20, 600, 2000);
   EXPECT_TRUE(holds(20, 600, 2000));
   EXPECT_EQ(table.Make(&keys[30]), 2030);  // made again: the entry it has
+  const size_t room = table.Capacity();
   table.Reset();
+  EXPECT_EQ(table.Capacity(), room);
   fill(500, 1000, 7000);
   EXPECT_TRUE(holds(500, 1000, 7000));
+  // Swapped with a table of other keys, each holds what the other held.
+  TTable other;
+  for (size_t k = 0; k < 40; ++k) other.Make(&keys[k]) = 9000 + static_cast<int32_t>(k);
+  table.Swap(other);
+  EXPECT_TRUE(holds(0, 40, 9000));
+  table.Swap(other);
+  EXPECT_TRUE(holds(500, 1000, 7000));
+  // Grown past what is kept, it lets go of its storage for a fresh one.
   table.Reset(64);
+  EXPECT_LT(table.Capacity(), room);
   EXPECT_TRUE(holds(0, 0, 0));
   fill(0, 10, 3);
   EXPECT_TRUE(holds(0, 10, 3));
