@@ -394,7 +394,8 @@ TSourceToken* TLzLalrParser::EndToken() {
 bool TLalrLoopRules::Plain() const {
   return SkipSqlPlusCommands && (StopCode < 0 || StopCodeEffect == TStopCodeEffect::Abort) &&
          !BindVariablesAsNames && !RecoverWithErrorToken && !RecordLastShifted &&
-         !ClearNodeAndTokenBeforeAction && !CloseStatementsBeforeLookahead && !RecoverAsYacc;
+         !ClearNodeAndTokenBeforeAction && !CloseStatementsBeforeLookahead && !RecoverAsYacc &&
+         !ActionsMayEndParse;
 }
 
 int32_t TLzLalrParser::yyparse() {
@@ -735,6 +736,11 @@ template <bool kPlain>
   const bool yaccRecovery = !kPlain && FRules.RecoverAsYacc;
   // A stop code read that does not end the parse is a syntax error.
   const bool stopCodeIsError = !kPlain && FRules.StopCodeEffect != TStopCodeEffect::Abort;
+  // Whether an action may have set ActionFlag, tested after each.
+  const auto actionEnded = [this]() {
+    assert(!kPlain || ActionFlag == 0);
+    return !kPlain && ActionFlag != 0;
+  };
 
   // The tables as plain arrays: the loop reads them at every step.
   const TLalrActionView actionView(index);
@@ -981,7 +987,7 @@ template <bool kPlain>
           assert(std::memcmp(&valueStack[sp], &yyval, sizeof yyval) == 0);
           goTo(stateStack[sp - 1]);
           stateStack[sp] = state;
-          if (ActionFlag != 0) [[unlikely]] {
+          if (actionEnded()) [[unlikely]] {
             if (int32_t result = 0; FlaggedActionEndsParse(result)) return result;
           }
           continue;
@@ -1009,7 +1015,7 @@ template <bool kPlain>
         lookahead = Lookahead;
         sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));
         goTo(stateStack[sp]);
-        if (ActionFlag != 0) [[unlikely]] {
+        if (actionEnded()) [[unlikely]] {
           if (int32_t result = 0; FlaggedActionEndsParse(result)) return result;
         }
         break;  // push

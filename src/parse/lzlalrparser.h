@@ -79,9 +79,13 @@ struct TLalrLoopRules {
   // kTokenDroppedByRecovery, and at the end of the input the parse ends
   // (RecoveryReachedEnd).
   bool RecoverAsYacc = false;
+  // An action may set ActionFlag to end the parse (ActionEndsParse), which
+  // the loop then tests after each action. The plain loop's grammars have
+  // no such action: it does not test.
+  bool ActionsMayEndParse = true;
 
-  // No rule read per token differs from the plain loop's (but the typing
-  // of shifted keywords, which both take).
+  // No rule read per token or per action differs from the plain loop's (but
+  // the typing of shifted keywords, which both take).
   bool Plain() const;
 };
 
