@@ -114,11 +114,12 @@ TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord>
                              FIndex->TerminalColumn[stop] == FIndex->TerminalColumns);
   if (!Tables.RuleActions.empty()) {
     assert(Tables.RuleActions.size() == static_cast<size_t>(Tables.RuleCount) + 1);
-    FRuleActions = Tables.RuleActions.data();
+    FRuleActions = Tables.RuleActions.data() + Tables.RuleCount;
   } else {
-    FOwnRuleActions.assign(static_cast<size_t>(Tables.RuleCount) + 1,
-                           [](TLzLalrParser& Parser, int32_t Rule) { Parser.RuleAction(Rule); });
-    FRuleActions = FOwnRuleActions.data();
+    FOwnRuleActions.assign(
+        static_cast<size_t>(Tables.RuleCount) + 1,
+        [](TLzLalrParser& Parser, int32_t Action) { Parser.RuleAction(-Action); });
+    FRuleActions = FOwnRuleActions.data() + Tables.RuleCount;
   }
 }
 
@@ -954,7 +955,6 @@ template <bool kPlain>
         next = TLalrTablesIndex::NextOf(leads, rules, action);
       }
 
-      const int32_t rule = -action;
       const uint8_t ruleStep = TLalrTablesIndex::StepOf(next);
       trail.LastAction = TLastAction::Reduce;
       // The goto of a reduction's own nonterminal from a state of the stack,
@@ -982,7 +982,7 @@ template <bool kPlain>
           // the token shifted last until a push there copies it aside.
           assert(sp != trail.SavedAt);
           yysp = sp;
-          FRuleActions[rule](*this, rule);
+          FRuleActions[action](*this, action);
           lookahead = Lookahead;
           assert(std::memcmp(&valueStack[sp], &yyval, sizeof yyval) == 0);
           goTo(stateStack[sp - 1]);
@@ -1011,7 +1011,7 @@ template <bool kPlain>
           trail.SavedAt = -1;
         }
         yysp = sp;
-        FRuleActions[rule](*this, rule);
+        FRuleActions[action](*this, action);
         lookahead = Lookahead;
         sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));
         goTo(stateStack[sp]);

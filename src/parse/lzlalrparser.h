@@ -265,8 +265,9 @@ class TLzLalrParser : public TLzCustomParser {
   // made at the first error report.
   const TLalrTablesIndex* FIndex = nullptr;
   mutable const std::vector<int16_t>* FFirstNames = nullptr;
-  // The action of each rule, as the loop calls it: the tables' own, or
-  // entries that lead to RuleAction when the tables bring none.
+  // The action of each rule, as the loop calls it, by the reduction's
+  // action (-rule) from the last entry: the tables' own, or entries that
+  // lead to RuleAction when the tables bring none.
   const TRuleActionFn* FRuleActions = nullptr;
   std::vector<TRuleActionFn> FOwnRuleActions;
   std::unique_ptr<TSourceToken> FEndToken;
