@@ -114,11 +114,12 @@ TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord>
                              FIndex->TerminalColumn[stop] == FIndex->TerminalColumns);
   if (!Tables.RuleActions.empty()) {
     assert(Tables.RuleActions.size() == static_cast<size_t>(Tables.RuleCount) + 1);
-    FRuleActions = Tables.RuleActions.data();
+    FRuleActions = Tables.RuleActions.data() + Tables.RuleCount;
   } else {
-    FOwnRuleActions.assign(static_cast<size_t>(Tables.RuleCount) + 1,
-                           [](TLzLalrParser& Parser, int32_t Rule) { Parser.RuleAction(Rule); });
-    FRuleActions = FOwnRuleActions.data();
+    FOwnRuleActions.assign(
+        static_cast<size_t>(Tables.RuleCount) + 1,
+        [](TLzLalrParser& Parser, int32_t Action) { Parser.RuleAction(-Action); });
+    FRuleActions = FOwnRuleActions.data() + Tables.RuleCount;
   }
 }
 
@@ -394,7 +395,8 @@ TSourceToken* TLzLalrParser::EndToken() {
 bool TLalrLoopRules::Plain() const {
   return SkipSqlPlusCommands && (StopCode < 0 || StopCodeEffect == TStopCodeEffect::Abort) &&
          !BindVariablesAsNames && !RecoverWithErrorToken && !RecordLastShifted &&
-         !ClearNodeAndTokenBeforeAction && !CloseStatementsBeforeLookahead && !RecoverAsYacc;
+         !ClearNodeAndTokenBeforeAction && !CloseStatementsBeforeLookahead && !RecoverAsYacc &&
+         !ActionsMayEndParse;
 }
 
 int32_t TLzLalrParser::yyparse() {
@@ -735,6 +737,11 @@ template <bool kPlain>
   const bool yaccRecovery = !kPlain && FRules.RecoverAsYacc;
   // A stop code read that does not end the parse is a syntax error.
   const bool stopCodeIsError = !kPlain && FRules.StopCodeEffect != TStopCodeEffect::Abort;
+  // Whether an action may have set ActionFlag, tested after each.
+  const auto actionEnded = [this]() {
+    assert(!kPlain || ActionFlag == 0);
+    return !kPlain && ActionFlag != 0;
+  };
 
   // The tables as plain arrays: the loop reads them at every step.
   const TLalrActionView actionView(index);
@@ -948,7 +955,6 @@ template <bool kPlain>
         next = TLalrTablesIndex::NextOf(leads, rules, action);
       }
 
-      const int32_t rule = -action;
       const uint8_t ruleStep = TLalrTablesIndex::StepOf(next);
       trail.LastAction = TLastAction::Reduce;
       // The goto of a reduction's own nonterminal from a state of the stack,
@@ -976,12 +982,12 @@ template <bool kPlain>
           // the token shifted last until a push there copies it aside.
           assert(sp != trail.SavedAt);
           yysp = sp;
-          FRuleActions[rule](*this, rule);
+          FRuleActions[action](*this, action);
           lookahead = Lookahead;
           assert(std::memcmp(&valueStack[sp], &yyval, sizeof yyval) == 0);
           goTo(stateStack[sp - 1]);
           stateStack[sp] = state;
-          if (ActionFlag != 0) [[unlikely]] {
+          if (actionEnded()) [[unlikely]] {
             if (int32_t result = 0; FlaggedActionEndsParse(result)) return result;
           }
           continue;
@@ -1005,11 +1011,11 @@ template <bool kPlain>
           trail.SavedAt = -1;
         }
         yysp = sp;
-        FRuleActions[rule](*this, rule);
+        FRuleActions[action](*this, action);
         lookahead = Lookahead;
         sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));
         goTo(stateStack[sp]);
-        if (ActionFlag != 0) [[unlikely]] {
+        if (actionEnded()) [[unlikely]] {
           if (int32_t result = 0; FlaggedActionEndsParse(result)) return result;
         }
         break;  // push

@@ -79,9 +79,13 @@ struct TLalrLoopRules {
   // kTokenDroppedByRecovery, and at the end of the input the parse ends
   // (RecoveryReachedEnd).
   bool RecoverAsYacc = false;
+  // An action may set ActionFlag to end the parse (ActionEndsParse), which
+  // the loop then tests after each action. The plain loop's grammars have
+  // no such action: it does not test.
+  bool ActionsMayEndParse = true;
 
-  // No rule read per token differs from the plain loop's (but the typing
-  // of shifted keywords, which both take).
+  // No rule read per token or per action differs from the plain loop's (but
+  // the typing of shifted keywords, which both take).
   bool Plain() const;
 };
 
@@ -261,8 +265,9 @@ class TLzLalrParser : public TLzCustomParser {
   // made at the first error report.
   const TLalrTablesIndex* FIndex = nullptr;
   mutable const std::vector<int16_t>* FFirstNames = nullptr;
-  // The action of each rule, as the loop calls it: the tables' own, or
-  // entries that lead to RuleAction when the tables bring none.
+  // The action of each rule, as the loop calls it, by the reduction's
+  // action (-rule) from the last entry: the tables' own, or entries that
+  // lead to RuleAction when the tables bring none.
   const TRuleActionFn* FRuleActions = nullptr;
   std::vector<TRuleActionFn> FOwnRuleActions;
   std::unique_ptr<TSourceToken> FEndToken;

@@ -18,12 +18,13 @@ class TLzLalrParser;
 
 // A rule's action as the parse loop calls it: a plain call through the
 // tables, neither a virtual call nor a switch on the rule at every
-// reduction. The rule is passed for a parser whose tables bring no
-// actions, whose entries all lead to its RuleAction.
-using TRuleActionFn = void (*)(TLzLalrParser& Parser, int32_t Rule);
+// reduction. The reduction's action (the rule negated) is passed for a
+// parser whose tables bring no actions, whose entries all lead to its
+// RuleAction.
+using TRuleActionFn = void (*)(TLzLalrParser& Parser, int32_t Action);
 
 // The entry of a rule without an action of its own.
-inline void NoRuleAction(TLzLalrParser& /*Parser*/, int32_t /*Rule*/) {}
+inline void NoRuleAction(TLzLalrParser& /*Parser*/, int32_t /*Action*/) {}
 
 // The entry of rule Rule for a parser of class TParser (a TLzLalrParser):
 // its RuleActionOf<Rule>, reached by one jump. None for a class the loop
@@ -89,9 +90,11 @@ struct TParseTables {
   std::span<const TParseRule> Rules;  // Rules[r - 1] is rule r
   // The index the generator built beside the tables, if any.
   TPrebuiltLalrIndex Prebuilt = {};
-  // By rule (entry 0 unused): the generated actions of the grammar's class,
-  // RuleCount + 1 entries; empty when the tables bring none, and the loop
-  // then calls the parser's RuleAction.
+  // By rule from the last (entry RuleCount - r is rule r's, the last one
+  // unused): the generated actions of the grammar's class, RuleCount + 1
+  // entries, which the loop reaches from the end by the reduction's action
+  // (-r) as it stands; empty when the tables bring none, and the loop then
+  // calls the parser's RuleAction.
   std::span<const TRuleActionFn> RuleActions = {};
 };
 

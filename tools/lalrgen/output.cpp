@@ -330,15 +330,16 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
   t << "\nnamespace " << g.Namespace << " {\n";
   if (actionTable) {
     t << "\nnamespace {\n\n";
-    t << "constexpr ::lz::TRuleActionFn kRuleActions[] = {\n    ::lz::NoRuleAction,\n";
-    for (size_t r = 1; r < g.Rules.size(); ++r) {
+    // From the last rule: the loop indexes it by the action, -rule.
+    t << "constexpr ::lz::TRuleActionFn kRuleActions[] = {\n";
+    for (size_t r = g.Rules.size() - 1; r >= 1; --r) {
       if (g.Rules[r].HasAction) {
         t << "    ::lz::RuleActionFnOf<" << g.ClassName << ", " << static_cast<long>(r) << ">(),\n";
       } else {
         t << "    ::lz::NoRuleAction,\n";
       }
     }
-    t << "};\n\n}  // namespace\n";
+    t << "    ::lz::NoRuleAction,\n};\n\n}  // namespace\n";
   }
   t << "\n";
   t << "const ::lz::TParseTables& " << name << "() {\n";

@@ -25,6 +25,7 @@ const TLalrLoopRules& TLzParserOracleSql::OracleLoopRules() {
     TLalrLoopRules r;
     r.StopCode = kAbortTokenCode;
     r.StopCodeEffect = TStopCodeEffect::Abort;
+    r.ActionsMayEndParse = false;
     return r;
   }();
   return kRules;

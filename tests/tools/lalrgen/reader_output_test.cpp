@@ -113,14 +113,14 @@ TEST(LalrgenOutput, ActionsBecomeFunctionsCalledFromOneSwitchOverRuleNumbers) {
   EXPECT_FALSE(Contains(src, "RuleActionOf<2>"));
   // The specializations come before the switch that calls them.
   EXPECT_LT(src.find("RuleActionOf<3>() {"), src.find("::RuleAction(int32_t yyrule)"));
-  // The loop's table of them, by rule from 0, after them all: rule 2 has no
-  // action of its own.
+  // The loop's table of them, by rule from the last, after them all: rule 2
+  // has no action of its own.
   EXPECT_TRUE(Contains(src,
                        "constexpr ::lz::TRuleActionFn kRuleActions[] = {\n"
+                       "    ::lz::RuleActionFnOf<lz::test::TParser, 3>(),\n"
                        "    ::lz::NoRuleAction,\n"
                        "    ::lz::RuleActionFnOf<lz::test::TParser, 1>(),\n"
-                       "    ::lz::NoRuleAction,\n"
-                       "    ::lz::RuleActionFnOf<lz::test::TParser, 3>(),\n};\n"))
+                       "    ::lz::NoRuleAction,\n};\n"))
       << src;
   EXPECT_LT(src.find("RuleActionOf<3>() {"), src.find("kRuleActions[] = {"));
   EXPECT_TRUE(Contains(src, "      kRuleActions};\n"));
