@@ -393,13 +393,29 @@ namespace {
   return EnterLayout(Node, ALayoutParent, ContextFlag, depth, flags);
 }
 
+// The hooks the node's class keeps from the base (TLz_Node::LayoutHookMarks)
+// are not called: most do nothing.
+[[gnu::always_inline]] inline bool KeepsBaseHook(const TLz_Node* Node, uint16_t Mark) {
+  return Node->HasLayoutMark(Mark);
+}
+
+[[gnu::always_inline]] inline bool LeftAsItIs(TLz_Node* Node) {
+  return !KeepsBaseHook(Node, TLz_Node::kBaseLayoutFrame) && Node->KeepsOwnLayout();
+}
+
 [[gnu::always_inline]] inline void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent,
                                                int32_t ContextFlag) {
   EnterLayout(Node, ALayoutParent, ContextFlag);
-  Node->BeforeLayout();
-  Node->MarkLineBreaks();
-  Node->MarkSpacing();
-  Node->AlignKeywords();
+  const bool frame = KeepsBaseHook(Node, TLz_Node::kBaseLayoutFrame);
+  if (!frame) Node->BeforeLayout();
+  if (!KeepsBaseHook(Node, TLz_Node::kBaseLineBreaks)) Node->MarkLineBreaks();
+  if (!KeepsBaseHook(Node, TLz_Node::kBaseSpacing)) Node->MarkSpacing();
+  if (!frame) Node->AlignKeywords();
+}
+
+[[gnu::always_inline]] inline bool AnswersChildCalls(TLz_Node* Node,
+                                                     std::vector<TLzLayoutCall>& Calls) {
+  return !KeepsBaseHook(Node, TLz_Node::kBaseLayoutFrame) && Node->CollectChildLayouts(Calls);
 }
 
 void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool NewLine,
@@ -708,17 +724,32 @@ template <class TWidth, class TSpacingOf>
   }
 }
 
+inline TSourceToken* BaseStartToken(TLz_Node* Node);
+inline TSourceToken* BaseEndToken(TLz_Node* Node);
+
 // Layout's steps after the children's layout.
 [[gnu::always_inline]] inline void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
                                              int32_t Shift, TSourceToken* OffsetToken,
                                              bool Outermost = false) {
-  Node->AlignColumns();
+  if (!KeepsBaseHook(Node, TLz_Node::kBaseAlignColumns)) {
+    Node->AlignColumns();
+  } else if (const TLzNodeFormat* format = Node->FormatIfMade();
+             format != nullptr && format->AlignTokens != nullptr) {
+    Node->TLz_Node::AlignColumns();
+  }
   // Asked once: the steps below move no token into or out of the node, and
   // each answer is a lookup, or a search where none was kept.
-  TSourceToken* start = Node->StartToken();
-  TSourceToken* end = Node->EndToken();
+  TSourceToken* start;
+  TSourceToken* end;
+  if (KeepsBaseHook(Node, TLz_Node::kBaseLayoutBounds)) {
+    start = BaseStartToken(Node);
+    end = BaseEndToken(Node);
+  } else {
+    start = Node->StartToken();
+    end = Node->EndToken();
+  }
   IndentNode(Node, start, end, NewLine, Indent, Shift, OffsetToken);
-  Node->AfterLayout();
+  if (!KeepsBaseHook(Node, TLz_Node::kBaseAfterLayout)) Node->AfterLayout();
   WrapLines(Node, start, end, Outermost);
   if (Outermost && TheLineWrapped) {
     TheLineWrapped = false;
@@ -824,11 +855,18 @@ static_assert(KeepsBaseMarks<TLzField>,
 // the lookups of the virtual ones as well.
 enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
 
+// Whether an expression is of the class itself: a CASE, the one class
+// below it, has hooks of its own. An expression made in an arena says so
+// without the virtual call.
+[[gnu::always_inline]] inline bool IsExpressionItself(const TLz_Node* Node) {
+  return Node->HasLayoutMark(TLz_Node::kLayoutShapedClass) ||
+         &Node->ClassType() == &ClassRef<TLzCustomExpression>();
+}
+
 // Whether Node is an expression of the class itself that is a constant
 // alone, which lays out as a leaf with no name in it.
 [[gnu::always_inline]] inline bool IsConstantLeaf(const TLz_Node* Node) {
-  if (Node == nullptr || Node->NodeKind != nkExpression ||
-      &Node->ClassType() != &ClassRef<TLzCustomExpression>()) {
+  if (Node == nullptr || Node->NodeKind != nkExpression || !IsExpressionItself(Node)) {
     return false;
   }
   const auto* e = static_cast<const TLzCustomExpression*>(Node);
@@ -840,9 +878,7 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
     case nkAttr:
       return TLayoutShape::Leaf;
     case nkExpression: {
-      // The class itself: a CASE, the one class below it, has hooks of its
-      // own.
-      if (&Node->ClassType() != &ClassRef<TLzCustomExpression>()) return TLayoutShape::Other;
+      if (!IsExpressionItself(Node)) return TLayoutShape::Other;
       const auto* e = static_cast<const TLzCustomExpression*>(Node);
       const bool leaf =
           !e->HasOperatorParts() &&
@@ -996,9 +1032,9 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
     BeginExpressionLayout(static_cast<TLzCustomExpression*>(this), ALayoutParent, ContextFlag,
                           asked);
   } else {
-    if (KeepsOwnLayout()) return;
+    if (LeftAsItIs(this)) return;
     BeginLayout(this, ALayoutParent, ContextFlag);
-    if (!CollectChildLayouts(asked)) {
+    if (!AnswersChildCalls(this, asked)) {
       LayoutChildren();
       EndLayout(this, NewLine, Indent, Shift, OffsetToken, ALayoutParent == nullptr);
       return;
@@ -1064,10 +1100,10 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
       frames.push_back({call, first, first, calls.size(), childShape});
       continue;
     }
-    if (child->KeepsOwnLayout()) continue;
+    if (LeftAsItIs(child)) continue;
     BeginLayout(child, call.Parent, call.ContextFlag);
     const size_t first = calls.size();
-    if (child->CollectChildLayouts(calls)) {
+    if (AnswersChildCalls(child, calls)) {
       frames.push_back({call, first, first, calls.size(), childShape});
     } else {
       child->LayoutChildren();

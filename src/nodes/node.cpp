@@ -312,10 +312,12 @@ void TLz_Node::SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption
   // Wrapped, the items stay on one line.
   const bool stacked = ListOption == 0;
   const bool before = stacked && (LfComma == 1 || LfComma == 2);
+  // The line break after comes last, as a tail call: it may hand the break
+  // on to a comment after the separator, and reads no field written here.
   Separator->SetLineBreakBefore(before ? 1 : 0);
-  Separator->SetLineBreakAfter(stacked && LfComma == 0 ? 1 : 0);
   Separator->SetSpaceAfter(stacked && LfComma == 2 ? 1 : 0);
   if (before) Separator->SetSpaceBefore(Indent);
+  Separator->SetLineBreakAfter(stacked && LfComma == 0 ? 1 : 0);
 }
 
 // ---- arena ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <bitset>
 #include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -2001,6 +2002,26 @@ class TLz_Node : public TLzVisitedAbs {
   virtual bool CollectChildLayouts(std::vector<TLzLayoutCall>& /*Calls*/) { return false; }
   // A node Layout leaves as it is (a statement that cannot be formatted).
   virtual bool KeepsOwnLayout() { return false; }
+  // Which of the hooks above the node's class keeps from this base, as the
+  // arena that made the node, which knows its class, marked them
+  // (LayoutHookMarks): the layout driver calls none that does nothing, and
+  // does the base's bounds lookup itself. Layout runs for nearly every node
+  // of a script, and most classes override two or three of the hooks. A node
+  // made outside an arena has no mark, and every hook is called.
+  // KeepsOwnLayout, BeforeLayout, AlignKeywords and CollectChildLayouts.
+  static constexpr uint16_t kBaseLayoutFrame = kClassMarkC;
+  // StartToken and EndToken.
+  static constexpr uint16_t kBaseLayoutBounds = kClassMarkD;
+  static constexpr uint16_t kBaseLineBreaks = kClassMarkE;
+  static constexpr uint16_t kBaseSpacing = kClassMarkF;
+  static constexpr uint16_t kBaseAlignColumns = kClassMarkG;
+  static constexpr uint16_t kBaseAfterLayout = kClassMarkH;
+  // The object is of a class the layout driver lays out in steps of its own,
+  // and not of one derived from it (LZ_LAYOUT_SHAPED).
+  static constexpr uint16_t kLayoutShapedClass = kClassMarkI;
+  bool HasLayoutMark(uint16_t Mark) const { return ClassMark(Mark); }
+  template <class T>
+  static constexpr uint16_t LayoutHookMarks();
   // The text of a list so far joined with the separator of the next item.
   virtual WideString JoinText(WideStringView Text, WideStringView Separator, uint8_t ListOption,
                               uint8_t LfComma);
@@ -2409,6 +2430,7 @@ class TLzNodeArena {
     TLz_Node* node = made;
     // Node constructors give no statement: the parser or the analysis does.
     node->MarkInPool();
+    node->SetClassMark(TLz_Node::LayoutHookMarks<T>(), true);
     node->FHome = this;
     StampNode(node);
     bool destroy = !IsArenaPlain<T>();
@@ -2466,6 +2488,7 @@ class TLzNodeArena {
     }
     TLz_Node* node = made;
     node->MarkInPool();
+    node->SetClassMark(TLz_Node::LayoutHookMarks<T>(), true);
     node->FHome = this;
     StampNode(node);
     // A constructor that made storage of its own (none inline does) needs
@@ -2767,6 +2790,61 @@ class TLzNodeArena {
 // Inline: the grammar actions make a node at nearly every reduction.
 inline TLz_Node::TLz_Node(TLzComponent* AOwner) : TLzVisitedAbs(AOwner, TObjectShape::Node) {
   HoldComponentPart();
+}
+
+// A class whose objects the layout driver lays out in steps of its own
+// declares it in the class itself; a class derived from it is not so laid out.
+#define LZ_LAYOUT_SHAPED(Self) \
+ public:                       \
+  using TLayoutShapedSelf = Self;
+
+template <class T>
+constexpr uint16_t TLz_Node::LayoutHookMarks() {
+  // A hook the class declares, or one of its bases below this one does, is
+  // named as a member of that class; one named ambiguously or out of reach
+  // counts as its own.
+  using TVoidHook = void (TLz_Node::*)();
+  uint16_t marks = 0;
+  if constexpr (requires {
+                  { &T::KeepsOwnLayout } -> std::same_as<bool (TLz_Node::*)()>;
+                  { &T::BeforeLayout } -> std::same_as<TVoidHook>;
+                  { &T::AlignKeywords } -> std::same_as<TVoidHook>;
+                  {
+                    &T::CollectChildLayouts
+                    } -> std::same_as<bool (TLz_Node::*)(std::vector<TLzLayoutCall>&)>;
+                }) {
+    marks |= kBaseLayoutFrame;
+  }
+  if constexpr (requires {
+                  { &T::StartToken } -> std::same_as<TSourceToken* (TLz_Node::*)()>;
+                  { &T::EndToken } -> std::same_as<TSourceToken* (TLz_Node::*)()>;
+                }) {
+    marks |= kBaseLayoutBounds;
+  }
+  if constexpr (requires {
+                  { &T::MarkLineBreaks } -> std::same_as<TVoidHook>;
+                }) {
+    marks |= kBaseLineBreaks;
+  }
+  if constexpr (requires {
+                  { &T::MarkSpacing } -> std::same_as<TVoidHook>;
+                }) {
+    marks |= kBaseSpacing;
+  }
+  if constexpr (requires {
+                  { &T::AlignColumns } -> std::same_as<TVoidHook>;
+                }) {
+    marks |= kBaseAlignColumns;
+  }
+  if constexpr (requires {
+                  { &T::AfterLayout } -> std::same_as<TVoidHook>;
+                }) {
+    marks |= kBaseAfterLayout;
+  }
+  if constexpr (requires { typename T::TLayoutShapedSelf; }) {
+    if constexpr (std::is_same_v<typename T::TLayoutShapedSelf, T>) marks |= kLayoutShapedClass;
+  }
+  return marks;
 }
 
 inline TCustomSqlStatement* TLz_Node::Ownstmt() const {

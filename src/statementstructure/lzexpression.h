@@ -36,6 +36,7 @@ enum TLzQuantifier : uint8_t { qkNone = 0, qkAny = 1, qkSome = 2, qkAll = 3 };
 class TLzCustomExpression : public TLz_Node {
   LZ_CLASS(TLzCustomExpression)
   LZ_ARENA_PLAIN(TLzCustomExpression)
+  LZ_LAYOUT_SHAPED(TLzCustomExpression)
  public:
   // Inline, as the arena's maker then sees that a new expression owns
   // nothing outside it: the grammar makes one at nearly every reduction.
