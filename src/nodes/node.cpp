@@ -12,7 +12,6 @@
 #include "base/lztext.h"
 #include "nodes/layoutcontexts.h"
 #include "nodes/nodevisitors.h"
-#include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
 #include "platform/largeblock.h"
 #include "platform/lzerrors.h"

@@ -25,7 +25,6 @@
 #include "base/lzcomponent.h"
 #include "base/lztext.h"
 #include "nodes/nodekinds.h"
-#include "nodes/pointertable.h"
 #include "nodes/tokentext.h"
 #include "platform/lzobjlist.h"
 #include "platform/widestr.h"

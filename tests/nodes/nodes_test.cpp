@@ -10,7 +10,6 @@
 #include "format/lzcustompp.h"
 #include "nodes/generationtable.h"
 #include "nodes/layoutcontexts.h"
-#include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
 #include "platform/largeblock.h"
 #include "platform/lzerrors.h"
@@ -920,50 +919,10 @@ TEST_F(NodeTest, ListItemsGrowInTheArenaAndOnTheHeap) {
   }
 }
 
-// The layout's table by address through growth, emptying (keeping its room
-// or letting go of it) and swapping: a key made before is found with its
-// value, any other is not.
-TEST(PointerTableTest, KeysThroughGrowthResetAndSwap) {
-  std::vector<int32_t> keys(1000);
-  TLzPointerTable<int32_t, int32_t, 2> table;
-  const auto fill = [&](TLzPointerTable<int32_t, int32_t, 2>& t, size_t n, int32_t base) {
-    for (size_t k = 0; k < n; ++k) t.Make(&keys[k]) = base + static_cast<int32_t>(k);
-  };
-  const auto holds = [&](TLzPointerTable<int32_t, int32_t, 2>& t, size_t n, int32_t base) {
-    for (size_t k = 0; k < keys.size(); ++k) {
-      const int32_t* value = t.Find(&keys[k]);
-      if (k < n ? value == nullptr || *value != base + static_cast<int32_t>(k) : value != nullptr) {
-        return false;
-      }
-    }
-    return true;
-  };
-  fill(table, keys.size(), 0);
-  EXPECT_TRUE(holds(table, keys.size(), 0));
-  EXPECT_EQ(table.Make(&keys[7]), 7);  // made again: the entry it has
-  const size_t room = table.Capacity();
-  table.Reset();
-  EXPECT_EQ(table.Capacity(), room);
-  EXPECT_TRUE(holds(table, 0, 0));
-  fill(table, 300, 5000);
-  EXPECT_TRUE(holds(table, 300, 5000));
-  table.Reset(64);
-  EXPECT_EQ(table.Capacity(), 0u);
-  fill(table, 40, 9000);
-  TLzPointerTable<int32_t, int32_t, 2> other;
-  fill(other, keys.size(), 100);
-  table.Swap(other);
-  EXPECT_TRUE(holds(table, keys.size(), 100));
-  EXPECT_TRUE(holds(other, 40, 9000));
-  other.Reset();
-  fill(other, 500, 7);
-  EXPECT_TRUE(holds(other, 500, 7));
-}
-
 // The table emptied by generation: after emptying, no key of before is
 // found, though its slot still holds it, and a key made again starts from
 // an empty value; growth carries only the entries in use.
-TEST(PointerTableTest, GenerationTableForgetsWhatWasEmptied) {
+TEST(GenerationTableTest, GenerationTableForgetsWhatWasEmptied) {
   std::vector<int32_t> keys(1000);
   using TTable = TLzGenerationTable<int32_t, int32_t, 2>;
   TTable table;
@@ -1014,7 +973,7 @@ TEST(PointerTableTest, GenerationTableForgetsWhatWasEmptied) {
 
 // The layout contexts keep the entry found or made last: growing the table
 // moves every entry, the kept one too, and emptying it drops them all.
-TEST(PointerTableTest, LayoutContextsKeepTheirLastEntryThroughGrowth) {
+TEST(GenerationTableTest, LayoutContextsKeepTheirLastEntryThroughGrowth) {
   std::vector<std::unique_ptr<TLz_Node>> nodes;
   for (int32_t i = 0; i < 300; ++i) nodes.push_back(std::make_unique<TLz_Node>());
   TLzLayoutContexts contexts;
@@ -1048,7 +1007,7 @@ TEST(PointerTableTest, LayoutContextsKeepTheirLastEntryThroughGrowth) {
 // its leaf, make each entry as Make would, across the table's growth: a
 // node made before keeps what else its entry holds, a node named twice in
 // one batch has one entry, and the entry kept last is the last node's.
-TEST(PointerTableTest, LayoutContextsKeepBoundsInBatchesThroughGrowth) {
+TEST(GenerationTableTest, LayoutContextsKeepBoundsInBatchesThroughGrowth) {
   std::vector<std::unique_ptr<TLz_Node>> nodes;
   std::vector<std::unique_ptr<TSourceToken>> tokens;
   for (int32_t i = 0; i < 300; ++i) {
