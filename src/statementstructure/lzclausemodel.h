@@ -296,17 +296,29 @@ class TLzField final : public TLz_Node {
 
  public:
   TLz_AliasClause* AliasClause = nullptr;
-  TLz_Attr* Attr = nullptr;
-  TLz_Node* Expression = nullptr;
   int32_t ExpressionWidth = 0;
   int32_t AliasColumn = 0;
-  uint8_t Kind = 0;
 
-  // The query of a subquery item (kFieldSubquery); nil for any other. Kept
-  // in the column parts' slot of a computed column's expression, as no
-  // field is both.
-  TSelectSqlStatement* Subquery() const;
-  void SetSubquery(TSelectSqlStatement* Query);
+  // What the field is (kField...; 0 until it is built). In the state bits
+  // rather than a byte of its own, which took a word of every field.
+  uint8_t Kind() const { return static_cast<uint8_t>(ClassMarkValue(kKindMarks)); }
+  void SetKind(uint8_t AKind) { SetClassMarkValue(kKindMarks, AKind); }
+
+  // The name of a column reference, the expression of a computed item or
+  // the query of a subquery item: a field has one of them, so the three
+  // share a word that also tells which it holds. Each reads nil while the
+  // word holds another or none; setting one replaces whichever was held,
+  // and setting nil clears only its own.
+  TLz_Attr* Attr() const { return static_cast<TLz_Attr*>(Held(kHoldsAttr)); }
+  void SetAttr(TLz_Attr* Name) { Hold(kHoldsAttr, Name); }
+  TLz_Node* Expression() const { return static_cast<TLz_Node*>(Held(kHoldsExpression)); }
+  void SetExpression(TLz_Node* Node) { Hold(kHoldsExpression, Node); }
+  // Nil too for a field not of kFieldSubquery.
+  TSelectSqlStatement* Subquery() const {
+    return Kind() == kFieldSubquery ? static_cast<TSelectSqlStatement*>(Held(kHoldsQuery))
+                                    : nullptr;
+  }
+  void SetSubquery(TSelectSqlStatement* Query) { Hold(kHoldsQuery, Query); }
 
   // What only a column definition, a subquery item or a SQL Server
   // "alias = expression" item has: made on first write, as most fields are
@@ -314,7 +326,7 @@ class TLzField final : public TLz_Node {
   struct TColumnParts {
     TSourceToken* ColumnNameToken = nullptr;
     TLz_Node* DataType = nullptr;
-    // A computed column's expression, or a subquery item's query (Subquery).
+    // A computed column's expression.
     TLz_Node* ComputedExpression = nullptr;
     TSourceToken* ComputedKeywordToken = nullptr;
     TSourceToken* ComputedTokens[3] = {nullptr, nullptr, nullptr};
@@ -339,6 +351,22 @@ class TLzField final : public TLz_Node {
   // its own: a text, its column parts or its constraints.
   LZ_ARENA_PLAIN(TLzField)
  private:
+  static constexpr uint16_t kKindMarks = kClassMarkC | kClassMarkD | kClassMarkE;
+  static constexpr uintptr_t kHoldsAttr = 1;
+  static constexpr uintptr_t kHoldsExpression = 2;
+  static constexpr uintptr_t kHoldsQuery = 3;
+  static constexpr uintptr_t kHoldsMask = 3;
+  void* Held(uintptr_t What) const {
+    return (FHeld & kHoldsMask) == What ? reinterpret_cast<void*>(FHeld - What) : nullptr;
+  }
+  void Hold(uintptr_t What, const void* Node) {
+    if (Node != nullptr) {
+      FHeld = reinterpret_cast<uintptr_t>(Node) | What;
+    } else if ((FHeld & kHoldsMask) == What) {
+      FHeld = 0;
+    }
+  }
+  uintptr_t FHeld = 0;
   static const TColumnParts& NoColumnParts();
   std::unique_ptr<TColumnParts> FColumn;
   void ComposeColumnDef(TLzEmitter& E);
