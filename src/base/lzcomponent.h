@@ -7,7 +7,6 @@
 // freed by whoever holds them. Non-owning references are plain pointers.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -154,14 +153,6 @@ class TLzComponent {
   bool ClassMark(uint16_t Mark) const { return (FState & Mark) != 0; }
   void SetClassMark(uint16_t Mark, bool On) {
     FState = static_cast<uint16_t>(On ? (FState | Mark) : (FState & ~Mark));
-  }
-  // A small number kept in adjacent marks: Mask's bits, read from its
-  // lowest; a value wider than Mask keeps the bits Mask holds.
-  uint16_t ClassMarkValue(uint16_t Mask) const {
-    return static_cast<uint16_t>((FState & Mask) >> std::countr_zero(Mask));
-  }
-  void SetClassMarkValue(uint16_t Mask, uint16_t Value) {
-    FState = static_cast<uint16_t>((FState & ~Mask) | ((Value << std::countr_zero(Mask)) & Mask));
   }
 
   // ---- a class that keeps the component's part in a part of its own ----------------
