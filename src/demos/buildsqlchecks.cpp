@@ -267,7 +267,7 @@ bool BuildFields(WideString& Output, TDbVendor) {
   }
   auto column = [](int constraints) {
     auto f = std::make_unique<TLzField>();
-    f->Kind = kFieldColumnDef;
+    f->SetKind(kFieldColumnDef);
     f->MutableColumn().ColumnNameToken = Tok(f.get(), u"field1");
     auto* type = new TLz_TypeName(f.get());
     type->SetAsText(u"char(1)");
@@ -391,7 +391,7 @@ TLzField* NewField(TLzComponent* owner, WideStringView name, WideStringView pref
 // A column definition: name and data type (none when empty).
 TLzField* ColumnDef(TLzComponent* owner, WideStringView name, WideStringView type) {
   auto* f = new TLzField(owner);
-  f->Kind = kFieldColumnDef;
+  f->SetKind(kFieldColumnDef);
   f->MutableColumn().ColumnNameToken = Tok(owner, name);
   if (!type.empty()) {
     auto* t = new TLz_TypeName(owner);
@@ -614,7 +614,7 @@ bool BuildSelect(WideString& Output, TDbVendor Vendor) {
   }
   auto subqueryField = [&](TSelectSqlStatement* s) {
     auto* f = new TLzField(s);
-    f->Kind = kFieldSubquery;
+    f->SetKind(kFieldSubquery);
     TSelectSqlStatement* sub = SimpleSelect(keep, s, Vendor, {u"f2"}, u"t2");
     sub->ParenCount = 1;
     f->SetSubquery(sub);
@@ -724,8 +724,8 @@ bool BuildUpdate(WideString& Output, TDbVendor Vendor) {
   auto setItems = [](TUpdateSqlStatement* s) {
     for (const char16_t* item : {u"f1 = 1", u"f2 = 2"}) {
       auto* f = new TLzField(s);
-      f->Kind = kFieldExpression;
-      f->Expression = Expr(s, item);
+      f->SetKind(kFieldExpression);
+      f->SetExpression(Expr(s, item));
       s->AddField(f);
     }
   };

@@ -229,8 +229,8 @@ void Tfrmdemo::Button22Click() {
   TLines& out = mmoutput->Lines();
   TSelectSqlStatement* s = modifysql::ParsedFirstSelect(parser, out);
   if (!s) return;
-  if (TLzField* f = modifysql::FieldAt(*s, 0); f && f->Kind == kFieldExpression) {
-    auto* e = dynamic_cast<TLzCustomExpression*>(f->Expression);
+  if (TLzField* f = modifysql::FieldAt(*s, 0); f && f->Kind() == kFieldExpression) {
+    auto* e = dynamic_cast<TLzCustomExpression*>(f->Expression());
     auto* call =
         e && e->OpType == Expr_FuncCall ? dynamic_cast<TLz_FuncCall*>(e->LeftOperand) : nullptr;
     if (call && call->Args) {
@@ -246,7 +246,7 @@ void Tfrmdemo::Button22Click() {
   }
   newField->NameText() = u"covert(a to b)";
   if (TLzFieldList* fields = s->GetFields()) fields->Add(newField.get());
-  if (TLzField* f = modifysql::FieldAt(*s, 1); f && f->Kind == kFieldExpression) {
+  if (TLzField* f = modifysql::FieldAt(*s, 1); f && f->Kind() == kFieldExpression) {
     f->NameText() = modifysql::Quoted(f->GetFieldName());
   }
   out.Add(u"Sql text after modification");

@@ -890,12 +890,12 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
       // Only a TLzField is of this kind, and no class derives from it.
       static_assert(std::is_final_v<TLzField>);
       const auto* field = static_cast<const TLzField*>(Node);
-      if (field->Kind == kFieldName) {
-        return field->Attr != nullptr ? TLayoutShape::Leaf : TLayoutShape::Other;
+      if (field->Kind() == kFieldName) {
+        return field->Attr() != nullptr ? TLayoutShape::Leaf : TLayoutShape::Other;
       }
       // A field of a constant (an item of a VALUES row) lays it out as its
       // only child, lined up from the field's start.
-      return field->Kind == kFieldExpression && IsConstantLeaf(field->Expression)
+      return field->Kind() == kFieldExpression && IsConstantLeaf(field->Expression())
                  ? TLayoutShape::Leaf
                  : TLayoutShape::Other;
     }
@@ -916,8 +916,8 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
   bool fromStart = false;
   if (Node->NodeKind == nkField) {
     field = static_cast<TLzField*>(Node);
-    fromStart = field->Kind == kFieldExpression;
-    name = fromStart ? field->Expression : field->Attr;
+    fromStart = field->Kind() == kFieldExpression;
+    name = fromStart ? field->Expression() : field->Attr();
   } else if (Node->NodeKind == nkExpression) {
     auto* e = static_cast<TLzCustomExpression*>(Node);
     if (e->OpType == Expr_Attr) name = e->LeftOperand;

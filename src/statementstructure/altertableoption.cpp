@@ -554,7 +554,7 @@ void TLzAlterTableOption::Iterate(TLzVisitorAbs* Visitor) {
 
 void TLzAlterTableOption::AddColumnDefinition(TLzColumnDef* Definition) {
   auto* field = new TLzField(this);
-  field->Kind = kFieldColumnDef;
+  field->SetKind(kFieldColumnDef);
   TLzField::TColumnParts& column = field->MutableColumn();
   column.ColumnNameToken = Definition->ColumnNameToken;
   if (column.ColumnNameToken != nullptr) column.ColumnNameToken->DbObjType = dotField;

@@ -4,6 +4,7 @@
 // raw tree, texts, XML and walks grow on these classes.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -296,17 +297,30 @@ class TLzField final : public TLz_Node {
 
  public:
   TLz_AliasClause* AliasClause = nullptr;
-  TLz_Attr* Attr = nullptr;
-  TLz_Node* Expression = nullptr;
   int32_t ExpressionWidth = 0;
   int32_t AliasColumn = 0;
-  uint8_t Kind = 0;
 
-  // The query of a subquery item (kFieldSubquery); nil for any other. Kept
-  // in the column parts' slot of a computed column's expression, as no
-  // field is both.
-  TSelectSqlStatement* Subquery() const;
-  void SetSubquery(TSelectSqlStatement* Query);
+  // What the field is (kField...; 0 until it is built). In the low bits of
+  // the held word, which an object's alignment keeps clear, rather than a
+  // byte of its own, which took a word of every field.
+  uint8_t Kind() const { return static_cast<uint8_t>(FHeld & kKindMask); }
+  void SetKind(uint8_t AKind) { FHeld = (FHeld & ~kKindMask) | (AKind & kKindMask); }
+
+  // The name of a column reference, the expression of a computed item or
+  // the query of a subquery item: a field has one of them, so the three
+  // share a word, and two state marks tell which it holds. Each reads nil
+  // while the word holds another or none; setting one replaces whichever
+  // was held, and setting nil clears only its own.
+  TLz_Attr* Attr() const { return static_cast<TLz_Attr*>(Held(kHoldsAttr)); }
+  void SetAttr(TLz_Attr* Name) { Hold(kHoldsAttr, Name); }
+  TLz_Node* Expression() const { return static_cast<TLz_Node*>(Held(kHoldsExpression)); }
+  void SetExpression(TLz_Node* Node) { Hold(kHoldsExpression, Node); }
+  // Nil too for a field not of kFieldSubquery.
+  TSelectSqlStatement* Subquery() const {
+    return Kind() == kFieldSubquery ? static_cast<TSelectSqlStatement*>(Held(kHoldsQuery))
+                                    : nullptr;
+  }
+  void SetSubquery(TSelectSqlStatement* Query) { Hold(kHoldsQuery, Query); }
 
   // What only a column definition, a subquery item or a SQL Server
   // "alias = expression" item has: made on first write, as most fields are
@@ -314,7 +328,7 @@ class TLzField final : public TLz_Node {
   struct TColumnParts {
     TSourceToken* ColumnNameToken = nullptr;
     TLz_Node* DataType = nullptr;
-    // A computed column's expression, or a subquery item's query (Subquery).
+    // A computed column's expression.
     TLz_Node* ComputedExpression = nullptr;
     TSourceToken* ComputedKeywordToken = nullptr;
     TSourceToken* ComputedTokens[3] = {nullptr, nullptr, nullptr};
@@ -339,6 +353,34 @@ class TLzField final : public TLz_Node {
   // its own: a text, its column parts or its constraints.
   LZ_ARENA_PLAIN(TLzField)
  private:
+  // Which of the three the word holds: kHeldLow and kHeldHigh as the low
+  // and high bit of kHolds... (0: none). The node base's layout marks take
+  // the other free ones.
+  static constexpr uint16_t kHeldLow = kClassMarkA;
+  static constexpr uint16_t kHeldHigh = kClassMarkJ;
+  static constexpr uint8_t kHoldsAttr = 1;
+  static constexpr uint8_t kHoldsExpression = 2;
+  static constexpr uint8_t kHoldsQuery = 3;
+  static constexpr uintptr_t kKindMask = 7;
+  static_assert(kFieldColumnDef <= kKindMask);
+  uint8_t Holds() const {
+    return static_cast<uint8_t>((ClassMark(kHeldLow) ? 1 : 0) | (ClassMark(kHeldHigh) ? 2 : 0));
+  }
+  void* Held(uint8_t What) const {
+    return Holds() == What ? reinterpret_cast<void*>(FHeld & ~kKindMask) : nullptr;
+  }
+  void Hold(uint8_t What, const void* Node) {
+    if (Node == nullptr && Holds() != What) return;
+    if (Node == nullptr) What = 0;
+    // Every node and statement is aligned past the kind's bits.
+    assert((reinterpret_cast<uintptr_t>(Node) & kKindMask) == 0);
+    FHeld = reinterpret_cast<uintptr_t>(Node) | (FHeld & kKindMask);
+    SetClassMark(kHeldLow, (What & 1) != 0);
+    SetClassMark(kHeldHigh, (What & 2) != 0);
+  }
+  // The held object's address, and the kind in the bits its alignment
+  // keeps clear.
+  uintptr_t FHeld = 0;
   static const TColumnParts& NoColumnParts();
   std::unique_ptr<TColumnParts> FColumn;
   void ComposeColumnDef(TLzEmitter& E);

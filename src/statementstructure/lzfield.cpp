@@ -28,15 +28,6 @@ const TLzField::TColumnParts& TLzField::NoColumnParts() {
   return none;
 }
 
-TSelectSqlStatement* TLzField::Subquery() const {
-  if (Kind != kFieldSubquery) return nullptr;
-  return static_cast<TSelectSqlStatement*>(Column().ComputedExpression);
-}
-
-void TLzField::SetSubquery(TSelectSqlStatement* Query) {
-  if (Query != nullptr || FColumn) MutableColumn().ComputedExpression = Query;
-}
-
 TLzConstraintList* TLzField::GetConstraints() {
   std::unique_ptr<TLzConstraintList>& list = MutableColumn().Constraints;
   if (!list) list = std::make_unique<TLzConstraintList>(false);
@@ -53,14 +44,16 @@ void TLzField::SetAliasWithAs(bool WithAs) {
 
 WideString TLzField::GetFieldName() {
   if (!NameText().empty()) return NameText();
-  switch (Kind) {
+  switch (Kind()) {
     case kFieldName: {
-      if (Attr == nullptr) return {};
-      TSourceToken* t = Attr->ColumnToken() ? Attr->ColumnToken() : Attr->GetLastToken();
+      TLz_Attr* attr = Attr();
+      if (attr == nullptr) return {};
+      TSourceToken* t = attr->ColumnToken() ? attr->ColumnToken() : attr->GetLastToken();
       return t ? WideString(t->GetTokenText().View()) : WideString();
     }
     case kFieldExpression:
-      return Expression ? Expression->GetAsText() : WideString();
+      if (TLz_Node* expression = Expression()) return expression->GetAsText();
+      return {};
     case kFieldSubquery:
       return Subquery() ? Subquery()->GetAsText() : WideString();
     case kFieldColumnDef:
@@ -73,7 +66,8 @@ WideString TLzField::GetFieldName() {
 
 WideString TLzField::GetPrefix() {
   if (!PrefixText().empty()) return PrefixText();
-  return Attr ? Attr->GetQualifierText() : WideString();
+  TLz_Attr* attr = Attr();
+  return attr ? attr->GetQualifierText() : WideString();
 }
 
 WideString TLzField::GetFullName() {
@@ -88,11 +82,15 @@ WideString TLzField::GetAliasName() {
 }
 
 int32_t TLzField::GetExpressionTextLength() {
-  if (Kind == kFieldSubquery) return 0;
-  if (Expression == nullptr) return Attr ? LastLineLength(Attr->GetAsText()) : 0;
-  if (auto* e = NodeCast<TLzCustomExpression>(Expression); e && e->OpType == Expr_subquery)
+  if (Kind() == kFieldSubquery) return 0;
+  TLz_Node* expression = Expression();
+  if (expression == nullptr) {
+    TLz_Attr* attr = Attr();
+    return attr ? LastLineLength(attr->GetAsText()) : 0;
+  }
+  if (auto* e = NodeCast<TLzCustomExpression>(expression); e && e->OpType == Expr_subquery)
     return 0;
-  return LastLineLength(Expression->GetPrettyText());
+  return LastLineLength(expression->GetPrettyText());
 }
 
 // Name, computed part, data type, option word and constraints.
@@ -132,16 +130,16 @@ void TLzField::ComposeColumnDef(TLzEmitter& E) {
 WideString TLzField::GetAsText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
   TLzEmitter e(TLzEmitter::Plain);
-  if (Kind == kFieldColumnDef) {
+  if (Kind() == kFieldColumnDef) {
     ComposeColumnDef(e);
     return e.Text;
   }
   if (NameText().empty()) {
     if (Column().AssignAliasToken)
       e.Tok(Column().AssignAliasToken).Blank().Tok(Column().AssignOperatorToken).Blank();
-    if (Kind == kFieldName) e.Node(Attr);
-    if (Kind == kFieldExpression) e.Node(Expression);
-    if (Kind == kFieldSubquery) e.Indented(Subquery());
+    if (Kind() == kFieldName) e.Node(Attr());
+    if (Kind() == kFieldExpression) e.Node(Expression());
+    if (Kind() == kFieldSubquery) e.Indented(Subquery());
   } else {
     if (!PrefixText().empty() && !TrimText(NameText()).empty()) e.Lit(PrefixText()).Lit(u".");
     e.Lit(NameText());
@@ -155,12 +153,12 @@ WideString TLzField::GetPrettyText() {
   TLzEmitter e(TLzEmitter::Pretty);
   if (Column().AssignAliasToken)
     e.Tok(Column().AssignAliasToken).Blank().Tok(Column().AssignOperatorToken).Blank();
-  switch (Kind) {
+  switch (Kind()) {
     case kFieldName:
-      e.Indented(Attr);
+      e.Indented(Attr());
       break;
     case kFieldExpression:
-      e.Indented(Expression);
+      e.Indented(Expression());
       break;
     case kFieldSubquery:
       e.Indented(Subquery());
@@ -172,7 +170,7 @@ WideString TLzField::GetPrettyText() {
       break;
   }
   if (AliasClause) {
-    if (FmtOpt()->AlignAliasInSelectList() && Kind != kFieldSubquery)
+    if (FmtOpt()->AlignAliasInSelectList() && Kind() != kFieldSubquery)
       e.Text = PadText(AliasColumn, e.Text, true);
     e.Blank().Node(AliasClause);
   }
@@ -182,12 +180,12 @@ WideString TLzField::GetPrettyText() {
 WideString TLzField::GetAsXml() {
   WideString xml = u"<field><fieldname>";
   TLz_Node* body = nullptr;
-  if (Kind == kFieldSubquery) {
+  if (Kind() == kFieldSubquery) {
     body = Subquery();
-  } else if (Expression) {
-    body = Expression;
-  } else if (Attr) {
-    body = Attr;
+  } else if (TLz_Node* expression = Expression()) {
+    body = expression;
+  } else {
+    body = Attr();
   }
   if (body) AppendOnNewLine(xml, body->GetAsXml());
   AppendOnNewLine(xml, u"</fieldname>");
@@ -197,9 +195,9 @@ WideString TLzField::GetAsXml() {
 }
 
 void TLzField::Iterate(TLzVisitorAbs* Visitor) {
-  if (SourceNode == nullptr && Kind != kFieldColumnDef) return;
+  if (SourceNode == nullptr && Kind() != kFieldColumnDef) return;
   WalkFrame(Visitor, [&] {
-    if (Kind != kFieldColumnDef) {
+    if (Kind() != kFieldColumnDef) {
       // A field of one expression that only wraps its operand, nearly every
       // field without an alias, is walked as a wrapper of that wrapper.
       TLz_Node* value = SourceNode;
@@ -214,7 +212,7 @@ void TLzField::Iterate(TLzVisitorAbs* Visitor) {
       }
     }
     Visitor->PreVisit(this);
-    if (Kind == kFieldColumnDef) {
+    if (Kind() == kFieldColumnDef) {
       TLzEmitter e(TLzEmitter::Walk, Visitor);
       ComposeColumnDef(e);
     } else if (auto* target = NodeCast<TLz_ResTarget>(SourceNode)) {
@@ -278,7 +276,7 @@ WideString TLzFieldList::GetPrettyText() {
     const WideString sep = SeparatorText(GetField(i + 1), true);
     if (listOption == 1) {
       text += sep;
-      if (field->Kind == kFieldSubquery || LastLineLength(fieldText) > 40) {
+      if (field->Kind() == kFieldSubquery || LastLineLength(fieldText) > 40) {
         EnsureLineBreakInPlace(text);
       }
     } else if (!AppendListSeparator(text, sep, listOption, lfComma)) {
@@ -324,14 +322,15 @@ bool HasFlag(const TLzLayoutFlags* Flags, size_t Flag) {
 }  // namespace
 
 void TLzField::LayoutChildren() {
-  switch (Kind) {
+  switch (Kind()) {
     case kFieldName:
-      if (Attr) Attr->Layout(this, false, 0, 0, nullptr, 0);
+      if (TLz_Attr* attr = Attr()) attr->Layout(this, false, 0, 0, nullptr, 0);
       break;
     case kFieldExpression:
       // The layout driver lays out a field of a constant itself, as a leaf,
       // in the same way (format/layout.cpp, LayOutLeaf): keep the two alike.
-      if (Expression) Expression->Layout(this, false, 0, 0, StartToken(), 0);
+      if (TLz_Node* expression = Expression())
+        expression->Layout(this, false, 0, 0, StartToken(), 0);
       break;
     case kFieldSubquery:
       if (Subquery()) Subquery()->Layout(this, false, 0, 0, StartToken(), 0);
@@ -353,7 +352,7 @@ void TLzField::AfterLayout() {
   // field of a name or a constant without an alias (format/layout.cpp,
   // LayOutLeaf): keep the two alike.
   const bool alias = FmtOpt()->AlignAliasInSelectList() && AliasClause;
-  const bool dataType = Kind == kFieldColumnDef && Column().DataType;
+  const bool dataType = Kind() == kFieldColumnDef && Column().DataType;
   if (!alias && !dataType) return;
   if (GetListOption() == 1) return;
   TLz_Node* parent = GetLayoutParent();
@@ -430,18 +429,19 @@ namespace {
                                             TLzField* Field) {
   auto* e = NodeCast<TLzCustomExpression>(Node);
   if (e && e->OpType == Expr_Attr && NodeCast<TLz_Attr>(e->LeftOperand)) {
-    Field->Kind = kFieldName;
-    Field->Attr = static_cast<TLz_Attr*>(e->LeftOperand);
-    Field->Attr->Analyze(Statement, Field, 22);
+    Field->SetKind(kFieldName);
+    auto* attr = static_cast<TLz_Attr*>(e->LeftOperand);
+    Field->SetAttr(attr);
+    attr->Analyze(Statement, Field, 22);
   } else if (auto* attr = NodeCast<TLz_Attr>(Node)) {
-    Field->Kind = kFieldName;
-    Field->Attr = attr;
+    Field->SetKind(kFieldName);
+    Field->SetAttr(attr);
     attr->Analyze(Statement, Field, 22);
   } else if (auto* query = e && e->OpType == Expr_subquery
                                ? NodeCast<TSelectSqlStatement>(e->LeftOperand)
                                : nullptr) {
     // The grammar's expression builder made the query's statement.
-    Field->Kind = kFieldSubquery;
+    Field->SetKind(kFieldSubquery);
     Field->SetSubquery(query);
     query->ParentLocation = 20;
     query->SetParentNode(Field);
@@ -449,11 +449,11 @@ namespace {
     query->Analyze(Statement);
   } else if (e && e->OpType == Expr_subquery && e->LeftOperand &&
              e->LeftOperand->NodeKind == nkSelectStmt) {
-    Field->Kind = kFieldSubquery;
+    Field->SetKind(kFieldSubquery);
     Field->SetSubquery(NewNestedSelect(Statement, e->LeftOperand, Field, 20));
   } else {
-    Field->Kind = kFieldExpression;
-    Field->Expression = Node;
+    Field->SetKind(kFieldExpression);
+    Field->SetExpression(Node);
     if (e) e->AnalyzeTopLevel(Statement, 23);
   }
 }
@@ -478,7 +478,7 @@ namespace {
   if (Node->NodeKind != nkExpression && Node->NodeKind != nkSelectStmt) return;
   Field->DbVendor = Statement->DbVendor;
   if (Node->NodeKind == nkSelectStmt) {
-    Field->Kind = kFieldSubquery;
+    Field->SetKind(kFieldSubquery);
     Field->SetSubquery(NewNestedSelect(Statement, Node, Field, 20));
     return;
   }
@@ -602,7 +602,7 @@ void CheckDataType(TCustomSqlStatement* Statement, TLzColumnDef* Definition) {
 TLzField* NewColumnField(TCustomSqlStatement* Statement, TLzTable* Table, TSourceToken* NameToken) {
   auto* field = new TLzField(Table);
   field->DbVendor = Statement->DbVendor;
-  field->Kind = kFieldColumnDef;
+  field->SetKind(kFieldColumnDef);
   field->MutableColumn().ColumnNameToken = NameToken;
   if (NameToken != nullptr) NameToken->DbObjType = dotField;
   return field;

@@ -353,10 +353,11 @@ void CheckMissingSelectList(TSelectSqlStatement* S) {
   TLzFieldList* fields = S->GetFields();
   if (fields->Count() == 0) return;
   TLzField* first = fields->GetField(0);
-  if (first->Kind != kFieldName || first->Attr == nullptr) return;
+  TLz_Attr* name = first->Kind() == kFieldName ? first->Attr() : nullptr;
+  if (name == nullptr) return;
   // The name was analysed as the field was read, which stamped its last
   // word: GetLastToken would stamp it again.
-  TSourceToken* last = first->Attr->LastWord();
+  TSourceToken* last = name->LastWord();
   if (last == nullptr || last->SavedTokenCode() != sql::TK_FROM) return;
   S->HandleParserError(kSyntaxErrorAnalysis, u"", last->GetTokenText(), last->LineNo,
                        last->ColumnNo);
@@ -616,10 +617,11 @@ TSourceToken* TSelectSqlStatement::FindResultColumn(WideStringView Name, bool Ma
   WideString buffer;
   for (int32_t i = 0; i < fields->Count(); ++i) {
     TLzField* field = fields->GetField(i);
-    if (field->Kind == kFieldName) {
-      TSourceToken* last = field->Attr != nullptr ? field->Attr->GetLastToken() : nullptr;
+    if (field->Kind() == kFieldName) {
+      TLz_Attr* name = field->Attr();
+      TSourceToken* last = name != nullptr ? name->GetLastToken() : nullptr;
       if (last != nullptr && SameWideText(Name, last->GetTokenText())) return last;
-    } else if (field->Kind != kFieldExpression && field->Kind != kFieldSubquery) {
+    } else if (field->Kind() != kFieldExpression && field->Kind() != kFieldSubquery) {
       continue;
     }
     if (!MatchAliases || field->AliasClause == nullptr) continue;

@@ -30,8 +30,8 @@ namespace {
 // column is linked but whose call is no function of the database.
 void ReadAssignment(TUpdateSqlStatement* S, TLz_Node* Item) {
   auto* field = S->NewModelObject<TLzField>();
-  field->Kind = kFieldExpression;
-  field->Expression = Item;
+  field->SetKind(kFieldExpression);
+  field->SetExpression(Item);
   field->SourceNode = Item;
   field->SetSeparatorToken(Item->SeparatorToken());
   auto* e = NodeCast<TLzCustomExpression>(Item);

@@ -380,7 +380,7 @@ TEST(Field, AssignmentAliasForm) {
   auto* assign = f.Bin(f.Column(u"total"), u"=", sum, Expr_Assign);
   auto* field = new TLzField(&f.stmt);
   BuildFieldFromSelectItem(&f.stmt, assign, field);
-  EXPECT_EQ(field->Kind, kFieldExpression);
+  EXPECT_EQ(field->Kind(), kFieldExpression);
   ASSERT_NE(field->Column().AssignAliasToken, nullptr);
   EXPECT_EQ(N(field->Column().AssignAliasToken->GetTokenText()), "total");
   EXPECT_EQ(field->Column().AssignAliasToken->DbObjType, dotFieldAlias);
@@ -393,7 +393,7 @@ TEST(Field, AssignmentAliasForm) {
   auto* setVar = f.Bin(var, u"=", f.Column(u"c"), Expr_Assign);
   auto* field2 = new TLzField(&f.stmt);
   BuildFieldFromSelectItem(&f.stmt, setVar, field2);
-  EXPECT_EQ(field2->Kind, kFieldExpression);
+  EXPECT_EQ(field2->Kind(), kFieldExpression);
   EXPECT_EQ(field2->Column().AssignAliasToken, nullptr);
   EXPECT_EQ(N(field2->GetAsText()), "@v = c");
 }
@@ -403,7 +403,7 @@ TEST(Field, OverridesAndAlias) {
   auto* field = new TLzField(&f.stmt);
   BuildFieldFromSelectItem(&f.stmt, f.Column(u"c1"), field);
   field->AliasClause = f.Alias(u"x1");
-  EXPECT_EQ(field->Kind, kFieldName);
+  EXPECT_EQ(field->Kind(), kFieldName);
   EXPECT_EQ(N(field->GetAsText()), "c1 x1");
   field->SetPrefix(u"x");
   EXPECT_EQ(N(field->GetAsText()), "c1 x1");
@@ -424,7 +424,7 @@ TEST(FieldList, StackedColumnDefinitionWidths) {
   TLzFieldList list(false);
   for (const char16_t* name : {u"id", u"name"}) {
     auto* field = new TLzField(&f.stmt);
-    field->Kind = kFieldColumnDef;
+    field->SetKind(kFieldColumnDef);
     field->MutableColumn().ColumnNameToken = f.T(name);
     field->MutableColumn().DataType = f.tree.Name(u"int");
     if (list.Count() > 0) field->SetSeparatorToken(f.T(u","));
@@ -446,7 +446,7 @@ TEST(FieldList, LayoutBreaksAtTheSeparatorsOfAStackedList) {
   TLzFieldList list(false);
   for (const char16_t* name : {u"id", u"name"}) {
     auto* field = new TLzField(&f.stmt);
-    field->Kind = kFieldColumnDef;
+    field->SetKind(kFieldColumnDef);
     field->MutableColumn().ColumnNameToken = f.T(name);
     field->MutableColumn().DataType = f.tree.Name(u"int");
     if (list.Count() > 0) field->SetSeparatorToken(f.T(u","));
@@ -529,7 +529,7 @@ TEST(ColumnDefinition, OnFieldFiresOncePerColumnAfterItIsFiled) {
   TLzFieldList* columns = f.table->GetColumnDefinitions();
   ASSERT_EQ(columns->Count(), 3);
   EXPECT_EQ(columns->GetField(0), fa);
-  EXPECT_EQ(fa->Kind, kFieldColumnDef);
+  EXPECT_EQ(fa->Kind(), kFieldColumnDef);
   EXPECT_EQ(fa->Owner(), f.table);
   EXPECT_EQ(fa->Column().ColumnNameToken->DbObjType, dotField);
   EXPECT_EQ(fa->SourceNode, a);

@@ -342,7 +342,7 @@ TEST_F(DdlTest, ColumnsAreFieldsFiledUnderTheTableAndFireOnFieldOnce) {
     ASSERT_EQ(columns->Count(), 2);
     for (int32_t i = 0; i < 2; ++i) {
       TLzField* field = columns->GetField(i);
-      EXPECT_EQ(field->Kind, kFieldColumnDef);
+      EXPECT_EQ(field->Kind(), kFieldColumnDef);
       EXPECT_EQ(field->Column().ColumnNameToken->DbObjType, dotField);
       EXPECT_EQ(field->Column().ColumnNameToken->Links().QualifierToken, W(u"t"));
     }

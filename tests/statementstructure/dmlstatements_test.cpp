@@ -277,7 +277,7 @@ TEST(OracleDml, InsertValuesAreTopLevelExpressionsOfTheStatement) {
   ASSERT_EQ(s->ValueFields->Count(), 4);
   for (int32_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    auto* value = NodeCast<TLzCustomExpression>(s->ValueFields->GetField(i)->Expression);
+    auto* value = NodeCast<TLzCustomExpression>(s->ValueFields->GetField(i)->Expression());
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->Ownstmt(), s);
     EXPECT_EQ(value->Location, 23);
@@ -286,7 +286,7 @@ TEST(OracleDml, InsertValuesAreTopLevelExpressionsOfTheStatement) {
     EXPECT_EQ(value->ParentExpression(), nullptr);
   }
   // The operands below a value are analysed under it.
-  auto* sum = NodeCast<TLzCustomExpression>(s->ValueFields->GetField(2)->Expression);
+  auto* sum = NodeCast<TLzCustomExpression>(s->ValueFields->GetField(2)->Expression());
   auto* left = NodeCast<TLzCustomExpression>(sum->LeftOperand);
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->ParentExpression(), sum);

@@ -313,11 +313,11 @@ TEST(RawTableValueConstructor, RowsBecomeFieldListsWrittenWithoutBlanks) {
   auto* second = lz_cast<TLzFieldList>(dynamic_cast<TLz_Node*>(tvc->FieldLists->GetItem(1)));
   EXPECT_EQ(second->SeparatorToken()->GetTokenText(), u",");
   EXPECT_EQ(second->RowToken1->GetTokenText(), u"(");
-  EXPECT_EQ(second->GetField(0)->Kind, kFieldExpression);
-  EXPECT_EQ(second->GetField(1)->Kind, kFieldName);
+  EXPECT_EQ(second->GetField(0)->Kind(), kFieldExpression);
+  EXPECT_EQ(second->GetField(1)->Kind(), kFieldName);
   EXPECT_EQ(second->GetField(1)->Owner(), tvc);
   // The names in the rows are bound as columns.
-  EXPECT_EQ(second->GetField(1)->Attr->relname->DbObjType, dotField);
+  EXPECT_EQ(second->GetField(1)->Attr()->relname->DbObjType, dotField);
 
   // Analysed again over the same tree, the rows are built again, not twice.
   BuildTableFromReference(&f.stmt, ref);

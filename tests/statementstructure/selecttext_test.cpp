@@ -64,8 +64,8 @@ class SelectTextTest : public ::testing::Test {
   TLzField* Field(TSelectSqlStatement* s, WideStringView text) {
     auto* f = new TLzField(s);
     test::FixedText* e = nodes.Fixed(text);
-    f->Kind = kFieldExpression;
-    f->Expression = e;
+    f->SetKind(kFieldExpression);
+    f->SetExpression(e);
     s->GetFields()->Add(f);
     return f;
   }

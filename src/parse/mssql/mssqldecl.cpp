@@ -107,7 +107,7 @@ int32_t _TMssql_declare_var::Analyze(TCustomSqlStatement* Statement) {
       auto* definition = lz_cast<TLzColumnDef>(element);
       auto made = std::make_unique<TLzField>(nullptr);
       TLzField* field = made.get();
-      field->Kind = kFieldColumnDef;
+      field->SetKind(kFieldColumnDef);
       TLzField::TColumnParts& column = field->MutableColumn();
       column.ColumnNameToken = definition->ColumnNameToken;
       column.DataType = definition->DataType;

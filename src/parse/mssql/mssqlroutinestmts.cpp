@@ -407,7 +407,7 @@ void TMssqlCreateFunction::ReadReturnedTable(TLz_List* Elements) {
       auto* definition = lz_cast<TLzColumnDef>(element);
       auto made = std::make_unique<TLzField>(nullptr);
       TLzField* field = made.get();
-      field->Kind = kFieldColumnDef;
+      field->SetKind(kFieldColumnDef);
       TLzField::TColumnParts& column = field->MutableColumn();
       column.ColumnNameToken = definition->ColumnNameToken;
       if (definition->ColumnNameToken != nullptr) definition->ColumnNameToken->DbObjType = dotField;

@@ -478,7 +478,7 @@ TEST_F(MssqlDeclare, TableVariable) {
   ASSERT_NE(var->ColumnFields, nullptr);
   ASSERT_EQ(var->ColumnFields->Count(), 2);
   for (int32_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(var->ColumnFields->GetField(i)->Kind, kFieldColumnDef);
+    EXPECT_EQ(var->ColumnFields->GetField(i)->Kind(), kFieldColumnDef);
   }
   EXPECT_EQ(tree.T(u"a")->DbObjType, dotField);
   EXPECT_EQ(var->TableConstraints->Count(), 1);
