@@ -2821,11 +2821,11 @@ constexpr uint16_t TLz_Node::LayoutHookMarks() {
     marks |= kBaseLayoutBounds;
   }
 // One hook of no arguments, each marked alone.
-#define LZ_BASE_VOID_HOOK(Hook, Mark)                                    \
-  if constexpr (requires {                                               \
-                  { &T::Hook } -> std::same_as<TVoidHook>;               \
-                }) {                                                     \
-    marks |= Mark;                                                       \
+#define LZ_BASE_VOID_HOOK(Hook, Mark)                      \
+  if constexpr (requires {                                 \
+                  { &T::Hook } -> std::same_as<TVoidHook>; \
+                }) {                                       \
+    marks |= Mark;                                         \
   }
   LZ_BASE_VOID_HOOK(MarkLineBreaks, kBaseLineBreaks)
   LZ_BASE_VOID_HOOK(MarkSpacing, kBaseSpacing)
