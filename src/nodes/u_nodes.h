@@ -2820,26 +2820,18 @@ constexpr uint16_t TLz_Node::LayoutHookMarks() {
                 }) {
     marks |= kBaseLayoutBounds;
   }
-  if constexpr (requires {
-                  { &T::MarkLineBreaks } -> std::same_as<TVoidHook>;
-                }) {
-    marks |= kBaseLineBreaks;
+// One hook of no arguments, each marked alone.
+#define LZ_BASE_VOID_HOOK(Hook, Mark)                      \
+  if constexpr (requires {                                 \
+                  { &T::Hook } -> std::same_as<TVoidHook>; \
+                }) {                                       \
+    marks |= Mark;                                         \
   }
-  if constexpr (requires {
-                  { &T::MarkSpacing } -> std::same_as<TVoidHook>;
-                }) {
-    marks |= kBaseSpacing;
-  }
-  if constexpr (requires {
-                  { &T::AlignColumns } -> std::same_as<TVoidHook>;
-                }) {
-    marks |= kBaseAlignColumns;
-  }
-  if constexpr (requires {
-                  { &T::AfterLayout } -> std::same_as<TVoidHook>;
-                }) {
-    marks |= kBaseAfterLayout;
-  }
+  LZ_BASE_VOID_HOOK(MarkLineBreaks, kBaseLineBreaks)
+  LZ_BASE_VOID_HOOK(MarkSpacing, kBaseSpacing)
+  LZ_BASE_VOID_HOOK(AlignColumns, kBaseAlignColumns)
+  LZ_BASE_VOID_HOOK(AfterLayout, kBaseAfterLayout)
+#undef LZ_BASE_VOID_HOOK
   if constexpr (requires { typename T::TLayoutShapedSelf; }) {
     if constexpr (std::is_same_v<typename T::TLayoutShapedSelf, T>) marks |= kLayoutShapedClass;
   }

@@ -15,6 +15,7 @@
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
@@ -969,6 +970,39 @@ TEST(LayoutFailureTest, AFailingLayoutIsAnErrorOfTheRun) {
   EXPECT_TRUE(reported) << WideToUtf8(c.GetErrorMessages());
   EXPECT_TRUE(SameTextIgnoringBlanks(c.FormattedSqlText.Text(), u"select 1 from dual;", true))
       << WideToUtf8(c.FormattedSqlText.Text());
+}
+
+// The layout driver skips the hooks a node's class keeps from the base: a
+// hook the class or a base between overrides must never read as kept, or its
+// layout would silently not run.
+TEST(LayoutHookMarksTest, AnOverriddenHookIsNeverTakenForTheBase) {
+  struct TCase {
+    const char* Name;
+    uint16_t Marks;
+    uint16_t Kept;     // must be set
+    uint16_t NotKept;  // must be clear
+  };
+  constexpr uint16_t kAllBase = TLz_Node::kBaseLayoutFrame | TLz_Node::kBaseLayoutBounds |
+                                TLz_Node::kBaseLineBreaks | TLz_Node::kBaseSpacing |
+                                TLz_Node::kBaseAlignColumns | TLz_Node::kBaseAfterLayout;
+  const TCase cases[] = {
+      {"node base", TLz_Node::LayoutHookMarks<TLz_Node>(), kAllBase,
+       TLz_Node::kLayoutShapedClass},
+      // Its own line breaks and spacing; laid out in steps of the driver's.
+      {"expression", TLz_Node::LayoutHookMarks<TLzCustomExpression>(),
+       TLz_Node::kLayoutShapedClass,
+       TLz_Node::kBaseLineBreaks | TLz_Node::kBaseSpacing},
+      // Inherits the expression's overrides and its own line breaks; not
+      // laid out as the class it derives from.
+      {"case expression", TLz_Node::LayoutHookMarks<TLzCaseExpression>(), 0,
+       TLz_Node::kBaseLineBreaks | TLz_Node::kBaseSpacing | TLz_Node::kLayoutShapedClass},
+      {"field", TLz_Node::LayoutHookMarks<TLzField>(), 0,
+       TLz_Node::kBaseAfterLayout | TLz_Node::kLayoutShapedClass},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(c.Marks & c.Kept, c.Kept) << c.Name;
+    EXPECT_EQ(c.Marks & c.NotKept, 0) << c.Name;
+  }
 }
 
 }  // namespace layout_test
