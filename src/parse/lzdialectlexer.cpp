@@ -84,6 +84,15 @@ TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
                              static_cast<int16_t>(UnpackTokenSubCode(packed))});
     }
   }
+  // Less than a third full, the index has a -1 to end the copy; made to
+  // its size, it keeps no spare room.
+  size_t head = 0;
+  while (FIndex[head] >= 0) ++head;
+  std::vector<int16_t> index(slots + head + 1);
+  std::copy(FIndex.begin(), FIndex.end(), index.begin());
+  std::copy(FIndex.begin(), FIndex.begin() + static_cast<ptrdiff_t>(head) + 1,
+            index.begin() + static_cast<ptrdiff_t>(slots));
+  FIndex = std::move(index);
 }
 
 bool TKeywordHash::Upper(WideStringView Text, char16_t* Out) {

@@ -46,10 +46,14 @@ class TKeywordHash {
   }
   // LookupPacked with the packed code unpacked (UnpackTokenCode and
   // UnpackTokenSubCode): a hashed keyword's are kept in its slot, so that a
-  // word read in place takes no division.
+  // word read in place takes no division. Unmasked probes past the index's
+  // end into its copied head (see FIndex) rather than wrapping: a loop
+  // short of registers then keeps no mask, where one with registers to
+  // spare is better off masking.
+  template <bool Unmasked = false>
   bool LookupCode(WideStringView Text, int32_t& Code, int32_t& Kind) const {
     bool searched = false;
-    if (const TSlot* slot = Slot(Text, searched)) [[likely]] {
+    if (const TSlot* slot = Slot<Unmasked>(Text, searched)) [[likely]] {
       Code = slot->Code;
       Kind = slot->Kind;
       return true;
@@ -126,6 +130,7 @@ class TKeywordHash {
   // The slot of the keyword whose ASCII upper case Text's is; nil when there
   // is none, Searched then telling whether Text may still fold to a keyword
   // otherwise (it is long or not ASCII) and the table is to be searched.
+  template <bool Unmasked = false>
   const TSlot* Slot(WideStringView Text, bool& Searched) const {
     const size_t n = Text.size();
     Searched = true;
@@ -134,15 +139,29 @@ class TKeywordHash {
     const TKey raw = RawKey(t, n);
     const int16_t* const index = FIndex.data();
     const TSlot* const slots = FSlots.data();
-    for (size_t at = Hash(raw, n) & FMask;; at = (at + 1) & FMask) {
-      const int16_t i = index[at];
-      if (i < 0) break;
-      const TSlot& slot = slots[i];
-      if (slot.Length == n && ((raw.Head ^ slot.Key.Head) & ~slot.Letters.Head) == 0 &&
-          ((raw.Tail ^ slot.Key.Tail) & ~slot.Letters.Tail) == 0 &&
-          (n <= 8 || MiddleAgrees(t, n, slot))) [[likely]] {
-        Searched = false;
-        return &slot;
+    if constexpr (Unmasked) {
+      for (const int16_t* probe = index + (Hash(raw, n) & FMask);; ++probe) {
+        const int16_t i = *probe;
+        if (i < 0) break;
+        const TSlot& slot = slots[i];
+        if (slot.Length == n && ((raw.Head ^ slot.Key.Head) & ~slot.Letters.Head) == 0 &&
+            ((raw.Tail ^ slot.Key.Tail) & ~slot.Letters.Tail) == 0 &&
+            (n <= 8 || MiddleAgrees(t, n, slot))) [[likely]] {
+          Searched = false;
+          return &slot;
+        }
+      }
+    } else {
+      for (size_t at = Hash(raw, n) & FMask;; at = (at + 1) & FMask) {
+        const int16_t i = index[at];
+        if (i < 0) break;
+        const TSlot& slot = slots[i];
+        if (slot.Length == n && ((raw.Head ^ slot.Key.Head) & ~slot.Letters.Head) == 0 &&
+            ((raw.Tail ^ slot.Key.Tail) & ~slot.Letters.Tail) == 0 &&
+            (n <= 8 || MiddleAgrees(t, n, slot))) [[likely]] {
+          Searched = false;
+          return &slot;
+        }
       }
     }
     // No keyword's ASCII upper case: only a text with a unit above U+007F
@@ -171,6 +190,8 @@ class TKeywordHash {
   // the index stays small, so the miss of a name that is no keyword seldom
   // waits for memory.
   std::vector<TSlot> FSlots;
+  // After its FMask + 1 entries, the index repeats its head up to its first
+  // -1, so that a probe may run on past its end as well as wrap.
   std::vector<int16_t> FIndex;
   size_t FMask = 0;
   std::vector<char16_t> FWords;

@@ -718,6 +718,11 @@ TYPED_TEST(LexerTest, NearKeywordsAnswerAsTheTableSearch) {
     ASSERT_EQ(TypeParam::LookupKeyword(text, packed), found) << WideToUtf8(text);
     int32_t code = 0, kind = 0;
     ASSERT_EQ(hash.LookupCode(text, code, kind), found) << WideToUtf8(text);
+    // The unmasked probe runs past the index's end instead of wrapping.
+    int32_t unmaskedCode = 0, unmaskedKind = 0;
+    ASSERT_EQ(hash.LookupCode<true>(text, unmaskedCode, unmaskedKind), found) << WideToUtf8(text);
+    EXPECT_EQ(unmaskedCode, code) << WideToUtf8(text);
+    EXPECT_EQ(unmaskedKind, kind) << WideToUtf8(text);
     if (found) {
       EXPECT_EQ(packed, expected) << WideToUtf8(text);
       EXPECT_EQ(code, UnpackTokenCode(expected)) << WideToUtf8(text);

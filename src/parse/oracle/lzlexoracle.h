@@ -99,7 +99,7 @@ class TLzLexerOracle : public TLzDialectLexer {
       if (length != 0) {
         int32_t code = UnpackTokenCode(raw);
         kind = UnpackTokenSubCode(raw);
-        if (name && !FKeywords->LookupCode(WideStringView(p, length), code, kind)) {
+        if (name && !FKeywords->LookupCode<true>(WideStringView(p, length), code, kind)) {
           code = kTcIdentifier;
           kind = -1;
         }
