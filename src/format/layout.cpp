@@ -815,31 +815,28 @@ template <class TAfter>
   return nullptr;
 }
 
-// Whether a class keeps the base's hooks named here: a hook a class
-// declares itself is named as a member of that class.
+// Whether a class keeps the base's hooks of Marks, as the marks its nodes
+// are made with (TLz_Node::LayoutHookMarks) tell the driver.
 template <class TNode>
-constexpr bool KeepsBaseBounds =
-    (std::is_same_v<decltype(&TNode::AlignColumns), void (TLz_Node::*)()> &&
-     std::is_same_v<decltype(&TNode::StartToken), TSourceToken* (TLz_Node::*)()> &&
-     std::is_same_v<decltype(&TNode::EndToken), TSourceToken* (TLz_Node::*)()> &&
-     std::is_same_v<decltype(&TNode::KeepsOwnLayout), bool (TLz_Node::*)()> &&
-     std::is_same_v<decltype(&TNode::BeforeLayout), void (TLz_Node::*)()> &&
-     std::is_same_v<decltype(&TNode::AlignKeywords), void (TLz_Node::*)()>);
-template <class TNode>
-constexpr bool KeepsBaseMarks =
-    (KeepsBaseBounds<TNode> &&
-     std::is_same_v<decltype(&TNode::MarkLineBreaks), void (TLz_Node::*)()> &&
-     std::is_same_v<decltype(&TNode::MarkSpacing), void (TLz_Node::*)()> &&
-     std::is_same_v<decltype(&TNode::CollectChildLayouts),
-                    bool (TLz_Node::*)(std::vector<TLzLayoutCall>&)>);
-static_assert(KeepsBaseMarks<TLz_Attr> &&
-                  std::is_same_v<decltype(&TLz_Attr::LayoutChildren), void (TLz_Node::*)()> &&
-                  std::is_same_v<decltype(&TLz_Attr::AfterLayout), void (TLz_Node::*)()>,
+constexpr bool KeepsBaseHooks(uint16_t Marks) {
+  return (TLz_Node::LayoutHookMarks<TNode>() & Marks) == Marks;
+}
+constexpr uint16_t kLeafHooks = TLz_Node::kBaseLayoutFrame | TLz_Node::kBaseLayoutBounds |
+                                TLz_Node::kBaseAlignColumns | TLz_Node::kBaseLineBreaks |
+                                TLz_Node::kBaseSpacing;
+static_assert(KeepsBaseHooks<TLz_Attr>(kLeafHooks | TLz_Node::kBaseAfterLayout) &&
+                  std::is_same_v<decltype(&TLz_Attr::LayoutChildren), void (TLz_Node::*)()>,
               "a name's layout is its context and the steps after its children's");
-static_assert(KeepsBaseBounds<TLzCustomExpression> &&
-                  std::is_same_v<decltype(&TLzCustomExpression::AfterLayout), void (TLz_Node::*)()>,
-              "a leaf expression's layout is its context and the steps after its children's");
-static_assert(KeepsBaseMarks<TLzField>,
+// An expression collects its operands' layouts: of the frame's hooks it
+// keeps the other three, which no mark names alone.
+static_assert(
+    KeepsBaseHooks<TLzCustomExpression>(TLz_Node::kBaseLayoutBounds | TLz_Node::kBaseAlignColumns |
+                                        TLz_Node::kBaseAfterLayout) &&
+        std::is_same_v<decltype(&TLzCustomExpression::KeepsOwnLayout), bool (TLz_Node::*)()> &&
+        std::is_same_v<decltype(&TLzCustomExpression::BeforeLayout), void (TLz_Node::*)()> &&
+        std::is_same_v<decltype(&TLzCustomExpression::AlignKeywords), void (TLz_Node::*)()>,
+    "a leaf expression's layout is its context and the steps after its children's");
+static_assert(KeepsBaseHooks<TLzField>(kLeafHooks),
               "a field of a name or a constant lays out its context, its child and the steps "
               "after them");
 
