@@ -51,16 +51,16 @@ bool IsTryOrCatch(TSqlStatementType Type) {
 
 TSourceToken* NextSolid(const TSourceToken* T) { return TLzSqlCmds::NextSolidToken(T); }
 
-// In a block (state 5) a statement the factory makes matters only when it is
-// a GO, and in a TRY ... CATCH (state 6) when it is a GO or a TRY or CATCH
+// In a block (kSplitBlock) a statement the factory makes matters only when it is
+// a GO, and in a TRY ... CATCH (kSplitTryCatch) when it is a GO or a TRY or CATCH
 // opening: any other is made only to be thrown away. The factory still sees
 // INSERT and GRANT, which mark the tokens after them as the new statement's,
 // and the words that begin the rows of the kinds that matter; the block
 // around never is the UPDATE or INSERT whose mark a SET or EXEC would clear.
 bool AskedInBlock(uint8_t SplitState, int32_t Code) {
-  if (SplitState != 5 && SplitState != 6) return true;
+  if (SplitState != kSplitBlock && SplitState != kSplitTryCatch) return true;
   return Code == mssql::TK_GO || Code == mssql::TK_INSERT || Code == mssql::TK_GRANT ||
-         (SplitState == 6 && Code == mssql::TK_BEGIN);
+         (SplitState == kSplitTryCatch && Code == mssql::TK_BEGIN);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void TCustomZelkorSqlParser::UnknownStatementStart(TSourceToken* T) {
   HandleParserError(kSyntaxErrorSplit, u"Error when tokenlize", T->TokenText, T->LineNo,
                     T->ColumnNo);
   T->TokenType = ttErrorToken;
-  SplitState = 4;
+  SplitState = kSplitUnrecognised;
   auto* unknown = new TUnknownSqlStatement(DbVendor);
   unknown->SqlStatementType = sstInvalid;
   // The statement carries its error too, for callers that read statement by
@@ -106,7 +106,7 @@ void TCustomZelkorSqlParser::ContinueUnknownStatement(TSourceToken* T) {
   TakeTokenUnlinked(T);
   if (IsSemicolon(T)) {
     DeliverCurrent();
-    SplitState = 0;
+    SplitState = kSplitBetweenStatements;
   }
 }
 
@@ -141,7 +141,7 @@ bool TCustomZelkorSqlParser::LookupVendorKeyword(WideStringView Text, int32_t& P
 int32_t TCustomZelkorSqlParser::SplitMssql() {
   TSourceTokenList& list = *SourceTokenList;
   CurrentStatement = nullptr;
-  SplitState = 0;
+  SplitState = kSplitBetweenStatements;
   TSourceToken* lastSolid = nullptr;
   int32_t blockDepth = 0, caseDepth = 0, tryDepth = 0;
   // The body of the IF or WHILE is a TRY ... CATCH pair: its END TRY at the
@@ -187,8 +187,9 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
     }
     // Inside a statement, a block or a TRY ... CATCH, the tokens passed
     // over join it as one run instead of token by token.
-    if ((SplitState == 2 || SplitState == 5 || SplitState == 6) && CurrentStatement != nullptr &&
-        passedOver(T)) {
+    if ((SplitState == kSplitInStatement || SplitState == kSplitBlock ||
+         SplitState == kSplitTryCatch) &&
+        CurrentStatement != nullptr && passedOver(T)) {
       TCustomSqlStatement* statement = CurrentStatement;
       const int32_t count = list.Count();
       // The walk steps through the tokens that lie side by side in the
@@ -251,8 +252,8 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       continue;
     }
     // A routine body of one statement runs to the next GO or routine.
-    if (SplitState == 7 && T->TokenCode != mssql::TK_GO && T->TokenCode != mssql::TK_CREATE &&
-        T->TokenCode != mssql::TK_ALTER) {
+    if (SplitState == kSplitRoutineBody && T->TokenCode != mssql::TK_GO &&
+        T->TokenCode != mssql::TK_CREATE && T->TokenCode != mssql::TK_ALTER) {
       TakeTokenUnlinked(T);
       continue;
     }
@@ -261,7 +262,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
     const int32_t code = T->TokenCode;
     const bool blank = T->TokenType == ttSemicolon || code == kTcWhiteSpace ||
                        code == kTcLineBreak || code == kTcLineComment || code == kTcBlockComment ||
-                       (SplitState == 0 && IsBlankOrComment(T));
+                       (SplitState == kSplitBetweenStatements && IsBlankOrComment(T));
     std::unique_ptr<TCustomSqlStatement> N(
         blank || !AskedInBlock(SplitState, code)
             ? nullptr
@@ -273,14 +274,14 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       CurrentStatement = N.release();
       TakeToken(T);
       if (IsRoutine(nType)) {
-        SplitState = 3;
+        SplitState = kSplitRoutine;
       } else if (nType == sstMssqlGo) {
-        SplitState = 0;
+        SplitState = kSplitBetweenStatements;
       } else if (IsTryOrCatch(nType)) {
-        SplitState = 6;
+        SplitState = kSplitTryCatch;
         tryDepth = 0;
       } else {
-        SplitState = 2;
+        SplitState = kSplitInStatement;
       }
     };
     auto goEndsAll = [&]() {
@@ -288,11 +289,11 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       CurrentStatement = N.release();
       TakeToken(T);
       DeliverCurrent();
-      SplitState = 0;
+      SplitState = kSplitBetweenStatements;
     };
 
     switch (SplitState) {
-      case 0:
+      case kSplitBetweenStatements:
         if (IsBlankOrComment(T) || IsSemicolon(T)) {
           if (IsSemicolon(T) && (lastSolid == nullptr || IsSemicolon(lastSolid))) {
             // A stray ";" is a comment of the statement before it.
@@ -304,20 +305,20 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
           CurrentStatement = N.release();
           TakeToken(T);
           if (IsRoutine(nType)) {
-            SplitState = 3;
+            SplitState = kSplitRoutine;
           } else if (nType == sstMssqlGo) {
             DeliverCurrent();
           } else if (IsTryOrCatch(nType)) {
-            SplitState = 6;
+            SplitState = kSplitTryCatch;
             tryDepth = 0;
           } else {
-            SplitState = 2;
+            SplitState = kSplitInStatement;
           }
         } else if (T->TokenCode == mssql::TK_BEGIN) {
           CurrentStatement = new TMssqlBlock(DbVendor);
           CurrentStatement->SqlStatementType = sstMssqlBlock;
           TakeToken(T);
-          SplitState = 5;
+          SplitState = kSplitBlock;
         } else if (SqlStatements->GetCount() == 0 ||
                    SqlStatements->GetStatement(SqlStatements->GetCount() - 1)->SqlStatementType ==
                        sstMssqlGo) {
@@ -325,21 +326,21 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
           auto* exec = new TMssqlExecute(DbVendor);
           exec->ExecKind = 3;
           CurrentStatement = exec;
-          SplitState = 2;
+          SplitState = kSplitInStatement;
           TakeToken(T);
         } else {
           UnknownStatementStart(T);
         }
         break;
 
-      case 2:
+      case kSplitInStatement:
         if (IsSemicolon(T)) {
           const TSourceToken* next = NextSolid(T);
           if (IsIfOrWhile(CurrentStatement) && next != nullptr &&
               next->TokenCode == mssql::TK_ELSE) {
             TakeToken(T);
           } else {
-            SplitState = 0;
+            SplitState = kSplitBetweenStatements;
             TakeToken(T);
             CurrentStatement->TerminatorToken = T;
             DeliverCurrent();
@@ -350,7 +351,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
           } else if (IsIfOrWhile(CurrentStatement)) {
             if (IsTryOrCatch(nType)) {
               TakeToken(T);
-              SplitState = 5;
+              SplitState = kSplitBlock;
               blockDepth = 0;
               bodyIsTry = true;
               catchEndPending = false;
@@ -376,7 +377,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
               // The IF or WHILE still waiting for its body, or for its ELSE
               // branch, takes the block; one whose branch is done ended there.
               if (IsIfOrWhile(CurrentStatement) && CurrentStatement->Mark == 1) {
-                SplitState = 5;
+                SplitState = kSplitBlock;
                 blockDepth = 0;
                 bodyIsTry = catchEndPending = false;
                 TakeToken(T);
@@ -388,7 +389,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
                 CurrentStatement = new TMssqlBlock(DbVendor);
                 CurrentStatement->SqlStatementType = sstMssqlBlock;
                 TakeToken(T);
-                SplitState = 5;
+                SplitState = kSplitBlock;
               } else {
                 TakeToken(T);
               }
@@ -412,25 +413,25 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         }
         break;
 
-      case 3:
+      case kSplitRoutine:
         if (N) {
           if (nType == sstMssqlGo) {
             goEndsAll();
           } else {
             // A body of one statement without BEGIN.
-            SplitState = 7;
+            SplitState = kSplitRoutineBody;
             TakeToken(T);
           }
         }
-        if (SplitState == 3) {
+        if (SplitState == kSplitRoutine) {
           TakeToken(T);
-          if (T->TokenCode == mssql::TK_BEGIN) SplitState = 5;
+          if (T->TokenCode == mssql::TK_BEGIN) SplitState = kSplitBlock;
         }
         break;
 
-      case 5:
+      case kSplitBlock:
         if (N && nType == sstMssqlGo) goEndsAll();
-        if (SplitState == 5) {
+        if (SplitState == kSplitBlock) {
           TakeToken(T);
           const TSourceToken* next = NextSolid(T);
           if (catchEndPending && T->TokenCode == mssql::TK_CATCH) {
@@ -438,10 +439,10 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
             // with its ELSE.
             catchEndPending = bodyIsTry = false;
             if (next != nullptr && next->TokenCode == mssql::TK_ELSE) {
-              SplitState = 2;
+              SplitState = kSplitInStatement;
             } else {
               DeliverCurrent();
-              SplitState = 0;
+              SplitState = kSplitBetweenStatements;
             }
             break;
           }
@@ -473,10 +474,10 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
                                         (IsSemicolon(next) && afterNext != nullptr &&
                                          afterNext->TokenCode == mssql::TK_ELSE));
                 if (IsIfOrWhile(CurrentStatement) && elseFollows) {
-                  SplitState = 2;
+                  SplitState = kSplitInStatement;
                 } else {
                   DeliverCurrent();
-                  SplitState = 0;
+                  SplitState = kSplitBetweenStatements;
                 }
               }
               break;
@@ -486,7 +487,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         }
         break;
 
-      case 6:
+      case kSplitTryCatch:
         if (N) {
           if (nType == sstMssqlGo) {
             goEndsAll();
@@ -494,13 +495,13 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
             ++tryDepth;
           }
         }
-        if (SplitState == 6) {
+        if (SplitState == kSplitTryCatch) {
           TakeToken(T);
           if ((T->TokenCode == mssql::TK_TRY || T->TokenCode == mssql::TK_CATCH) &&
               lastSolid != nullptr && lastSolid->TokenCode == mssql::TK_END) {
             if (tryDepth == 0) {
               DeliverCurrent();
-              SplitState = 0;
+              SplitState = kSplitBetweenStatements;
             } else {
               --tryDepth;
             }
@@ -508,7 +509,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         }
         break;
 
-      case 7:
+      case kSplitRoutineBody:
         if (N) {
           if (IsRoutine(nType)) {
             switchTo();
@@ -516,10 +517,10 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
             goEndsAll();
           }
         }
-        if (SplitState == 7) TakeToken(T);
+        if (SplitState == kSplitRoutineBody) TakeToken(T);
         break;
 
-      case 4:
+      case kSplitUnrecognised:
         if (N && nType == sstMssqlGo) {
           // GO ends the unknown statement and the batch.
           goEndsAll();
@@ -527,7 +528,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
           DeliverCurrent();
           CurrentStatement = N.release();
           TakeTokenUnlinked(T);
-          SplitState = 2;
+          SplitState = kSplitInStatement;
         } else {
           ContinueUnknownStatement(T);
         }
@@ -538,7 +539,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         break;
     }
   }
-  if (SplitState != 0) DeliverCurrent();
+  if (SplitState != kSplitBetweenStatements) DeliverCurrent();
   return ErrorCount;
 }
 

@@ -62,7 +62,7 @@ int32_t TCustomZelkorSqlParser::SplitMysql() { return SplitDb2OrMysql(false); }
 int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
   TSourceTokenList& list = *SourceTokenList;
   CurrentStatement = nullptr;
-  SplitState = 0;
+  SplitState = kSplitBetweenStatements;
   // Each split starts afresh: a terminator left by an earlier script would
   // make the same script split differently.
   RoutineTerminator = 0;
@@ -94,13 +94,13 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
     list.Cursor = i;
 
     switch (SplitState) {
-      case 0: {
+      case kSplitBetweenStatements: {
         if (IsGapToken(T) || IsTerminator(T)) {
           TakeToken(T);
           break;
         }
         if (Db2 && T->TokenCode == kTcSqlPlusCommand) {
-          SplitState = 1;
+          SplitState = kSplitCommandLine;
           CurrentStatement = new TSqlplusCmdStatement(DbVendor);
           TakeToken(T);
           break;
@@ -113,7 +113,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
         CurrentStatement = n;
         TakeToken(T);
         if (IsRoutine(n->SqlStatementType, Db2)) {
-          SplitState = 3;
+          SplitState = kSplitRoutine;
           routineSolid = SkippedForSolid(T, false) ? list.GetSolidToken(i, -1, false) : T;
           // Until its BEGIN a routine ends at ";" (a DB2 DECLARE CURSOR
           // always does).
@@ -121,20 +121,20 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
           blockDepth = caseDepth = 0;
           bodyClosed = false;
         } else {
-          SplitState = 2;
+          SplitState = kSplitInStatement;
         }
         break;
       }
 
-      case 1:
+      case kSplitCommandLine:
         TakeToken(T);
         if (!T->SqlPlusLine) {
-          SplitState = 0;
+          SplitState = kSplitBetweenStatements;
           DeliverCurrent();
         }
         break;
 
-      case 2: {
+      case kSplitInStatement: {
         // The rest of a plain statement, to its ";", joins it as one run
         // instead of token by token.
         TCustomSqlStatement* statement = CurrentStatement;
@@ -163,14 +163,14 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
         i = last;
         list.Cursor = i;
         if (IsTerminator(T)) {
-          SplitState = 0;
+          SplitState = kSplitBetweenStatements;
           statement->TerminatorToken = T;
           DeliverCurrent();
         }
         break;
       }
 
-      case 3: {
+      case kSplitRoutine: {
         if (RoutineTerminator != DelimiterChar && T->TokenCode == sql::TK_BEGIN) {
           RoutineTerminator = DelimiterChar;
         }
@@ -202,7 +202,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
         if (RoutineTerminator == u';') {
           takeRoutineToken(i);
           if (IsTerminator(T)) {
-            SplitState = 0;
+            SplitState = kSplitBetweenStatements;
             if (Db2) {
               CurrentStatement->DelimiterToken = T;
             } else {
@@ -231,12 +231,12 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
           }
           takeRoutineToken(i);
           joinRun(i);
-          SplitState = 0;
+          SplitState = kSplitBetweenStatements;
           DeliverCurrent();
         } else if (!Db2 && IsTerminator(T) && bodyClosed && routineSolid != nullptr &&
                    routineSolid->TokenCode == sql::TK_END) {
           // The END that closes the routine's body, with ";" after it.
-          SplitState = 0;
+          SplitState = kSplitBetweenStatements;
           CurrentStatement->TerminatorToken = T;
           takeRoutineToken(i);
           joinRun(i);
@@ -248,7 +248,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
         break;
       }
 
-      case 4:
+      case kSplitUnrecognised:
         ContinueUnknownStatement(T);
         break;
 
@@ -258,7 +258,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
     }
   }
   joinRun(list.Count() - 1);
-  if (SplitState != 0) DeliverCurrent();
+  if (SplitState != kSplitBetweenStatements) DeliverCurrent();
   return ErrorCount;
 }
 

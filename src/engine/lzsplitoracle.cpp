@@ -321,7 +321,7 @@ struct TPlainBody {
 int32_t TCustomZelkorSqlParser::SplitOracle() {
   TSourceTokenList& list = *SourceTokenList;
   CurrentStatement = nullptr;
-  SplitState = 0;
+  SplitState = kSplitBetweenStatements;
   TSourceToken* lastSolid = nullptr;
   int32_t level = 0;
   // The stack lives on the heap: a split must not need 5 KB of stack per
@@ -355,7 +355,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
     const int32_t code = T->TokenCode;
 
     switch (SplitState) {
-      case 0:
+      case kSplitBetweenStatements:
         if (IsOracleGap(T) || IsOracleSemicolon(T)) {
           if (IsOracleSemicolon(T) && IsOracleSemicolon(lastSolid)) {
             T->TokenType = ttLineComment;
@@ -363,7 +363,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
           }
           TakeToken(T);
         } else if (code == kTcSqlPlusCommand) {
-          SplitState = 1;
+          SplitState = kSplitCommandLine;
           StartStatement(new TSqlplusCmdStatement(DbVendor), T);
         } else {
           TCustomSqlStatement* n = SqlCmds.NewSqlStatement(T, DbVendor, 0, CurrentStatement);
@@ -375,7 +375,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
           if (!IsPlsqlUnit(type)) {
             // StartStatement's steps, but the first token joins the body's
             // run below rather than the statement's list on its own.
-            SplitState = 2;
+            SplitState = kSplitInStatement;
             CurrentStatement = n;
             ParseCompleteStatements(T->PosInList);
             if (!list.Reaches(i + 1)) {
@@ -400,13 +400,13 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
             previousIndex = i;
             if (body.Ends) {
               if (body.Semicolon != nullptr) lastSolid = body.Semicolon;
-              SplitState = 0;
+              SplitState = kSplitBetweenStatements;
               DeliverCurrent();
             }
             break;
           }
           StartStatement(n, T);
-          SplitState = 3;
+          SplitState = kSplitRoutine;
           level = 0;
           expressionCases = 0;
           isOtherUnit = false;
@@ -442,22 +442,22 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         }
         break;
 
-      case 1:
+      case kSplitCommandLine:
         TakeToken(T);
         if (!T->SqlPlusLine) {
-          SplitState = 0;
+          SplitState = kSplitBetweenStatements;
           DeliverCurrent();
         }
         break;
 
-      case 3: {
+      case kSplitRoutine: {
         // A "/" line ends the unit whatever its structure, as SQL*Plus ends
         // its block there: a unit missing an END does not take the
         // statements after it. A "." alone on its line ends it the same way.
         const bool slashLine = code == kTcSqlPlusCommand && T->TokenText == u"/";
         if (slashLine || (code == u'.' && list.IsAtLineStart() && list.IsLineEndAhead(false))) {
           T->TokenStatus = kTokenSkipped;
-          SplitState = 0;
+          SplitState = kSplitBetweenStatements;
           DeliverCurrent();
           StartStatement(new TSqlplusCmdStatement(DbVendor), T);
           if (slashLine) T->TokenType = ttSlashCommand;
@@ -514,7 +514,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
               expressionCases = 0;
               if (level == kMaxUnitLevel - 1) {
                 // Too deep to follow: the rest runs to the next ";".
-                SplitState = 4;
+                SplitState = kSplitUnrecognised;
               } else {
                 ++level;
                 bc[level] = 0;
@@ -562,7 +562,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
             // CREATE [OR REPLACE] in front of the next unit belongs to that
             // unit, not to the one ended here: read it again as a start.
             if (!isOtherUnit && code == oracle::TK_CREATE && OpensPlsqlUnit(list, i)) {
-              SplitState = 0;
+              SplitState = kSplitBetweenStatements;
               DeliverCurrent();
               --i;
               continue;
@@ -570,7 +570,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
             const TSourceToken* next = list.GetSolidToken(i, 1, false);
             TakeToken(T);
             if (!isOtherUnit && IsUnitWord(next)) {
-              SplitState = 0;
+              SplitState = kSplitBetweenStatements;
               DeliverCurrent();
             }
             break;
@@ -590,7 +590,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         break;
       }
 
-      case 4:
+      case kSplitUnrecognised:
         ContinueUnknownStatement(T);
         break;
 
@@ -599,7 +599,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         break;
     }
   }
-  if (SplitState != 0) DeliverCurrent();
+  if (SplitState != kSplitBetweenStatements) DeliverCurrent();
   return ErrorCount;
 }
 

@@ -37,10 +37,29 @@ bool IsMssqlDropType(TSqlStatementType Type);
 bool IsMssqlRawTokenType(TSqlStatementType Type);
 bool IsMssqlStubType(TSqlStatementType Type);
 
+// The values of a splitter's state (SplitState), which the statement
+// factories are told. Every splitter gives the first five the same meaning;
+// the last three are SQL Server's alone.
+inline constexpr uint8_t kSplitBetweenStatements = 0;
+// A SQL*Plus command, or a DB2 echo, running to its line's end.
+inline constexpr uint8_t kSplitCommandLine = 1;
+inline constexpr uint8_t kSplitInStatement = 2;
+// A PL/SQL unit, or another dialect's routine (SQL Server: before its body).
+inline constexpr uint8_t kSplitRoutine = 3;
+// A statement no factory recognised, running to its ";".
+inline constexpr uint8_t kSplitUnrecognised = 4;
+// Inside BEGIN ... END: a block, an IF or WHILE body, a routine's body.
+inline constexpr uint8_t kSplitBlock = 5;
+// Inside BEGIN TRY ... END TRY or BEGIN CATCH ... END CATCH.
+inline constexpr uint8_t kSplitTryCatch = 6;
+// A routine's body of one statement without BEGIN, which runs to the next GO
+// or routine.
+inline constexpr uint8_t kSplitRoutineBody = 7;
+
 class TLzSqlCmds {
  public:
   // The state of a splitter between statements.
-  static constexpr uint8_t kBetweenStatements = 0;
+  static constexpr uint8_t kBetweenStatements = kSplitBetweenStatements;
 
   TLzSqlCmds() = default;
   TLzSqlCmds(const TLzSqlCmds&) = delete;
