@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -834,6 +835,8 @@ template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, clas
   // Neither the lexer nor a pass changes the list: what holds now holds for
   // every token of the loop.
   const bool inOrder = list.ListsEveryTokenMade();
+  std::optional<TSourceTokenList::TMadeListing> madeListing;
+  if (inOrder) madeListing.emplace(list);
   // Each token listed as made and before the rules see it takes its
   // position as it goes in: the loop's own test of its code decides that,
   // and the way it goes in is known before the loop.

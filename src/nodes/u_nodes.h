@@ -988,12 +988,34 @@ class TSourceTokenList : public TLzVisitedAbs {
   }
   // The tokenizer's loop, which makes a token, reads it and lists it, and
   // changes the list in no other way: while every token made is listed, the
-  // token NewToken makes next is listed by AddMadeLast, without Add's tests.
+  // token NewToken makes next is listed by AddMadeLast, without Add's tests,
+  // inside a TMadeListing of the list.
   bool ListsEveryTokenMade() const { return InPoolOrder() && FPool->Listed == FPool->Made; }
   int32_t AddMadeLast() {
-    FEverAdded = true;
+    assert(FEverAdded);
     return FPool->Listed++;
   }
+  // The list marked as added to for the whole of such a loop, not at each
+  // token it lists; the mark goes again when the loop listed none. Only a
+  // read past the count sees the mark, and the loop reads none before it
+  // lists its first token.
+  class TMadeListing {
+   public:
+    explicit TMadeListing(TSourceTokenList& List)
+        : FList(List), FListed(List.FPool->Listed), FWasAdded(List.FEverAdded) {
+      List.FEverAdded = true;
+    }
+    ~TMadeListing() {
+      if (FList.FPool->Listed == FListed) FList.FEverAdded = FWasAdded;
+    }
+    TMadeListing(const TMadeListing&) = delete;
+    TMadeListing& operator=(const TMadeListing&) = delete;
+
+   private:
+    TSourceTokenList& FList;
+    const int32_t FListed;
+    const bool FWasAdded;
+  };
   // Adds the Count tokens of Base from index First on, in order, as Add
   // would one by one; a range over Base that ends right before them just
   // grows (the splitter's path for a statement's body).

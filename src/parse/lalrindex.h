@@ -61,10 +61,12 @@ struct TLalrTablesIndex {
   // that the gotos take a few KB and stay in the cache (half the
   // nonterminals need no entry but the default).
   std::span<const TEntry> Gotos;
-  // What a reduction reads, by rule - 1, in one record: its left side's goto
-  // row's offset in the low 16 bits, the length in the next 8 and the step
-  // on $$ the loop takes itself instead of calling the action (a good third
-  // of the reductions only pass a value up) in the high 8.
+  // What a reduction reads, by rule from the last (entry size - r is rule
+  // r's), in one record: its left side's goto row's offset in the low 16
+  // bits, the length in the next 8 and the step on $$ the loop takes itself
+  // instead of calling the action (a good third of the reductions only pass
+  // a value up) in the high 8. From the last, so that the loop reaches a
+  // record from the end by the reduction's action (-r) as it stands.
   std::span<const uint32_t> Rules;
 
   static constexpr uint32_t RuleRecord(uint32_t GotoBase, uint32_t Length, uint8_t Step) {
@@ -74,10 +76,11 @@ struct TLalrTablesIndex {
   static constexpr uint32_t LengthOf(uint32_t Rule) { return (Rule >> 16) & 0xff; }
   static constexpr uint8_t StepOf(uint32_t Rule) { return static_cast<uint8_t>(Rule >> 24); }
   // What an action's entry leads to: a shift's target state's lead, a
-  // reduction's rule record; nothing for the accept.
-  static uint32_t NextOf(const int32_t* Leads, const uint32_t* Rules, int32_t Action) {
+  // reduction's rule record; nothing for the accept. RulesEnd is the end of
+  // Rules.
+  static uint32_t NextOf(const int32_t* Leads, const uint32_t* RulesEnd, int32_t Action) {
     if (Action > 0) return static_cast<uint32_t>(Leads[Action]);
-    if (Action < 0) return Rules[-Action - 1];
+    if (Action < 0) return RulesEnd[Action];
     return 0;
   }
   // Steps: the action runs; none; $$ = the value on top; or, with the slot's

@@ -362,6 +362,8 @@ inline void BuildLalrIndex(const TParseTables& t, bool SkipPassUpStates, bool Pa
     d.Rules.push_back(TLalrTablesIndex::RuleRecord(static_cast<uint32_t>(gotoBase[row]),
                                                    static_cast<uint32_t>(r.Length), step));
   }
+  // The loop reaches them from the end by the reduction's action, -rule.
+  std::reverse(d.Rules.begin(), d.Rules.end());
   d.Lead.resize(states);
   d.ActionBase.resize(states);
   for (size_t s = 0; s < states; ++s) {
@@ -371,7 +373,9 @@ inline void BuildLalrIndex(const TParseTables& t, bool SkipPassUpStates, bool Pa
   // What follows each entry, now that every state's lead and every rule's
   // record is known; a free slot's Next is never read.
   for (TLalrTablesIndex::TEntry& e : d.Actions) {
-    if (e.Check != -1) e.Next = TLalrTablesIndex::NextOf(d.Lead.data(), d.Rules.data(), e.Value);
+    if (e.Check != -1) {
+      e.Next = TLalrTablesIndex::NextOf(d.Lead.data(), d.Rules.data() + d.Rules.size(), e.Value);
+    }
   }
   for (TLalrTablesIndex::TEntry& e : d.Gotos) {
     if (e.Check != -1) e.Next = static_cast<uint32_t>(d.Lead[static_cast<size_t>(e.Value)]);

@@ -746,7 +746,8 @@ template <bool kPlain>
   // The tables as plain arrays: the loop reads them at every step.
   const TLalrActionView actionView(index);
   const int32_t* const leads = index.Lead.data();
-  const uint32_t* const rules = index.Rules.data();
+  // From the end: the records run from the last rule.
+  const uint32_t* const rules = index.Rules.data() + index.Rules.size();
   const TLalrTablesIndex::TEntry* const gotos = index.Gotos.data();
 
   // The stacks, used from index 1 and grown with the nesting; the actions

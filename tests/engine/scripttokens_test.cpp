@@ -13,6 +13,7 @@
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
 #include "parse/oracle/lzlexoracle.h"
+#include "platform/lzerrors.h"
 #include "support/lexdriver.h"
 
 namespace lz {
@@ -512,6 +513,26 @@ TEST(ScriptTokens, OracleNamesAndStringsReadInPlaceAreMarkedPlain) {
   EXPECT_FALSE(TTokenText(text).IsPlainToken());
   ASSERT_TRUE(text.ExtendBorrowed(WideStringView(script).substr(1)));
   EXPECT_FALSE(text.IsPlainToken());
+}
+
+// A list no token was ever listed in reads nil past its end; once the
+// component's loop listed its tokens, such a read is an error, in every
+// vendor's loop.
+TEST(ScriptTokens, ListReadsAsAddedToOnceTheLoopListedAToken) {
+  FmtOpt()->SetDefaults();
+  for (const TDbVendor vendor : {DbVOracle, DbVMssql, DbVAccess, DbVMysql, DbVDB2}) {
+    SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));
+    TTokenizingComponent component(vendor);
+    component.SqlText.SetText(u"");
+    component.GetRawSqlStatements();
+    const TSourceTokenList& list = *component.GetSourceTokenList();
+    ASSERT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.GetToken(0), nullptr);
+    component.SqlText.SetText(u"select a from t;");
+    component.GetRawSqlStatements();
+    ASSERT_GT(list.Count(), 0);
+    EXPECT_THROW(list.GetToken(list.Count()), EListError);
+  }
 }
 
 }  // namespace scripttokens_test
