@@ -711,11 +711,27 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
     if (Trim) {
       // No line ends in blanks. What this trims is final for the token
       // before t: the joining test of the pair reads it next.
-      if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0) {
+      // Blanks the layout left before a line break (about one line in
+      // three). A count of 1 to 127 in the packed spacing stands in a table
+      // of the block's own (the shared empty table holds zeros, a token
+      // elsewhere reads escaped), which SetSpaceAfter would write in place:
+      // written here the same way, no table is made or moved, and nothing
+      // is read again.
+      const auto trimmedInPlace = [](const TSourceToken* u, const TPackedSpacing* spacing) {
+        constexpr auto kAt = static_cast<size_t>(TSpacingField::SpaceAfter);
+        if (!TPackedSpacing::Fits(spacing->Fields[kAt])) return false;
+        u->NoteLayoutEdit();
+        const_cast<TPackedSpacing*>(spacing)->Fields[kAt] = 0;
+        return true;
+      };
+      if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0 &&
+          !trimmedInPlace(t, tokens.PackedSpacing())) {
         t->SetSpaceAfter(0);
         wrote(t);
       }
-      if (x.pp_linebreakbefore > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
+      if (x.pp_linebreakbefore > 0 && previous != nullptr &&
+          previousSpacing->Field(TSpacingField::SpaceAfter) != 0 &&
+          !trimmedInPlace(previous, previousSpacing) && SpacesAfter(previous) != 0) {
         previous->SetSpaceAfter(0);
         wrote(t);
       }
