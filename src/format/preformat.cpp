@@ -138,11 +138,12 @@ bool TokensReadTogether(const TSourceToken* Left, const TSourceToken* Right) {
 // The blank-line policy at line break T, position I, the solid token before
 // it Previous. It only ever changes a count of line breaks that is not zero,
 // and to one that is not zero either, and reads no blanks: the other passes
-// after the layout see the same where it has run.
-void ApplyBlankLinesAt(const TSourceTokenList* List, int32_t I, const TSourceToken* T,
+// after the layout see the same where it has run. Answers false when it
+// wrote nothing: at a break that holds no blank line, as nearly every one.
+bool ApplyBlankLinesAt(const TSourceTokenList* List, int32_t I, const TSourceToken* T,
                        TSourceToken* Previous, uint8_t Option) {
   const int32_t feeds = T->GetLineBreakCount();
-  if (feeds < 2) return;
+  if (feeds < 2) return false;
   const bool marked = Previous->BlankLineAfterMarked();
   if (LineBreaksAfter(Previous) > 0) {
     const bool keep = marked || IsCommentToken(Previous);
@@ -152,15 +153,16 @@ void ApplyBlankLinesAt(const TSourceTokenList* List, int32_t I, const TSourceTok
     } else if (keep && LineBreaksAfter(Previous) != 1) {
       Previous->SetLineBreakAfter(Option == 1 ? 2 : feeds);
     }
-    return;
+    return true;
   }
   TSourceToken* next = List->GetSolidToken(I, 1, true);
-  if (next == nullptr || LineBreaksBefore(next) == 0) return;
+  if (next == nullptr || LineBreaksBefore(next) == 0) return true;
   if (Option == 0) {
     next->SetLineBreakBefore(1);
   } else if (marked) {
     next->SetLineBreakBefore(Option == 1 ? 2 : feeds);
   }
+  return true;
 }
 
 // The comment alignment at comment T, position I of the N tokens of List.
@@ -695,8 +697,7 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
     if (!t->IsSolid()) {
       if (IsBlankOrBreak(t)) {
         if (blankLines <= 2 && previous != nullptr && t->TokenType == ttLineBreak) {
-          ApplyBlankLinesAt(List, i, t, previous, blankLines);
-          wrote(t);
+          if (ApplyBlankLinesAt(List, i, t, previous, blankLines)) wrote(t);
         }
         continue;
       }
