@@ -662,6 +662,9 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
   };
   TSourceToken* previous = FPrevious;
   int32_t alignedUpTo = FAlignedUpTo;
+  // No step here opens or closes the layout's edit log: whether it is open
+  // is read once, not at each blank trimmed.
+  const bool editsLogged = TheLayoutEditLogOpen;
   // The spacing of each token is stepped with it, and that of the token
   // before kept, rather than found from the token's block and slot: both
   // are read again after a write, which may give a block a table of its own.
@@ -718,10 +721,11 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
       // elsewhere reads escaped), which SetSpaceAfter would write in place:
       // written here the same way, no table is made or moved, and nothing
       // is read again.
-      const auto trimmedInPlace = [](const TSourceToken* u, const TPackedSpacing* spacing) {
+      const auto trimmedInPlace = [editsLogged](const TSourceToken* u,
+                                                const TPackedSpacing* spacing) {
         constexpr auto kAt = static_cast<size_t>(TSpacingField::SpaceAfter);
         if (!TPackedSpacing::Fits(spacing->Fields[kAt])) return false;
-        u->NoteLayoutEdit();
+        if (editsLogged) u->NoteLayoutEdit();
         const_cast<TPackedSpacing*>(spacing)->Fields[kAt] = 0;
         return true;
       };
