@@ -699,7 +699,9 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
     // passes one test.
     if (!t->IsSolid()) {
       if (IsBlankOrBreak(t)) {
-        if (blankLines <= 2 && previous != nullptr && t->TokenType == ttLineBreak) {
+        // The type first: nearly every blank is no line break, and the
+        // type is in hand.
+        if (t->TokenType == ttLineBreak && blankLines <= 2 && previous != nullptr) {
           if (ApplyBlankLinesAt(List, i, t, previous, blankLines)) wrote(t);
         }
         continue;
