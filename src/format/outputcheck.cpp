@@ -347,6 +347,8 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
   const uint8_t* const chars = Rules.Chars;
   TCheckedInput input(Tokens, Next, End, RemoveComments);
   size_t at = At;
+  // Kept here, not written through the reference at each string.
+  bool afterString = AfterString;
   bool midLine = Lines.MidLine();
   // A token taken in the middle of a line is handed to the line rules as
   // SolidMidLine only once one is taken (at past At) and the rules are
@@ -364,7 +366,20 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
         const WideChar c = data[k];
         if (c != u' ') {
           // No unit above the space is a blank or a line break.
-          if (c > u' ' || (chars[c] & (D::kBlank | D::kBreak)) == 0) break;
+          if (c > u' ') break;
+          // The output's line breaks are CR LF: both passed at once. Short
+          // of the text's end, the unit after is there (its terminating 0
+          // at the last).
+          if constexpr (std::endian::native == std::endian::little) {
+            if (k >= size) break;
+            uint32_t pair;
+            std::memcpy(&pair, data + k, sizeof pair);
+            if (pair == 0x000A000Du) {
+              k += 2;
+              continue;
+            }
+          }
+          if ((chars[c] & (D::kBlank | D::kBreak)) == 0) break;
           ++k;
           continue;
         }
@@ -407,7 +422,7 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
           if (scanned == 0) scanned = TLzLexerOracle::TextTokenAt(Flat, k, code, scannedString);
           assert(scanned == n && name != string && scannedString == string);
 #endif
-          AfterString |= string;
+          afterString |= string;
           // Neither starts with a character the line rules follow mid-line.
           if (!midLine) [[unlikely]] {
             if (at != At) Lines.SolidMidLine();
@@ -436,7 +451,7 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
       // A code of its own: one whose address is taken would be stored for
       // every token.
       int32_t textCode = 0;
-      n = TLzLexerOracle::TextTokenAt(Flat, k, textCode, AfterString);
+      n = TLzLexerOracle::TextTokenAt(Flat, k, textCode, afterString);
       if (n == 0) {
         // The lexer reads the token from its start: scanning the blanks and
         // line breaks before it again, and trying its first character at
@@ -472,6 +487,7 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     }
   }
   At = at;
+  AfterString = afterString;
   if (input.Index() != Next) {
     Next = input.Index();
     Input = TTokenCursor(Tokens, Next);

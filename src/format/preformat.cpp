@@ -138,11 +138,12 @@ bool TokensReadTogether(const TSourceToken* Left, const TSourceToken* Right) {
 // The blank-line policy at line break T, position I, the solid token before
 // it Previous. It only ever changes a count of line breaks that is not zero,
 // and to one that is not zero either, and reads no blanks: the other passes
-// after the layout see the same where it has run.
-void ApplyBlankLinesAt(const TSourceTokenList* List, int32_t I, const TSourceToken* T,
+// after the layout see the same where it has run. Answers false when it
+// wrote nothing: at a break that holds no blank line, as nearly every one.
+bool ApplyBlankLinesAt(const TSourceTokenList* List, int32_t I, const TSourceToken* T,
                        TSourceToken* Previous, uint8_t Option) {
   const int32_t feeds = T->GetLineBreakCount();
-  if (feeds < 2) return;
+  if (feeds < 2) return false;
   const bool marked = Previous->BlankLineAfterMarked();
   if (LineBreaksAfter(Previous) > 0) {
     const bool keep = marked || IsCommentToken(Previous);
@@ -152,15 +153,16 @@ void ApplyBlankLinesAt(const TSourceTokenList* List, int32_t I, const TSourceTok
     } else if (keep && LineBreaksAfter(Previous) != 1) {
       Previous->SetLineBreakAfter(Option == 1 ? 2 : feeds);
     }
-    return;
+    return true;
   }
   TSourceToken* next = List->GetSolidToken(I, 1, true);
-  if (next == nullptr || LineBreaksBefore(next) == 0) return;
+  if (next == nullptr || LineBreaksBefore(next) == 0) return true;
   if (Option == 0) {
     next->SetLineBreakBefore(1);
   } else if (marked) {
     next->SetLineBreakBefore(Option == 1 ? 2 : feeds);
   }
+  return true;
 }
 
 // The comment alignment at comment T, position I of the N tokens of List.
@@ -660,6 +662,9 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
   };
   TSourceToken* previous = FPrevious;
   int32_t alignedUpTo = FAlignedUpTo;
+  // No step here opens or closes the layout's edit log: whether it is open
+  // is read once, not at each blank trimmed.
+  const bool editsLogged = TheLayoutEditLogOpen;
   // The spacing of each token is stepped with it, and that of the token
   // before kept, rather than found from the token's block and slot: both
   // are read again after a write, which may give a block a table of its own.
@@ -694,9 +699,10 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
     // passes one test.
     if (!t->IsSolid()) {
       if (IsBlankOrBreak(t)) {
-        if (blankLines <= 2 && previous != nullptr && t->TokenType == ttLineBreak) {
-          ApplyBlankLinesAt(List, i, t, previous, blankLines);
-          wrote(t);
+        // The type first: nearly every blank is no line break, and the
+        // type is in hand.
+        if (t->TokenType == ttLineBreak && blankLines <= 2 && previous != nullptr) {
+          if (ApplyBlankLinesAt(List, i, t, previous, blankLines)) wrote(t);
         }
         continue;
       }
@@ -711,11 +717,28 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
     if (Trim) {
       // No line ends in blanks. What this trims is final for the token
       // before t: the joining test of the pair reads it next.
-      if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0) {
+      // Blanks the layout left before a line break (about one line in
+      // three). A count of 1 to 127 in the packed spacing stands in a table
+      // of the block's own (the shared empty table holds zeros, a token
+      // elsewhere reads escaped), which SetSpaceAfter would write in place:
+      // written here the same way, no table is made or moved, and nothing
+      // is read again.
+      const auto trimmedInPlace = [editsLogged](const TSourceToken* u,
+                                                const TPackedSpacing* spacing) {
+        constexpr auto kAt = static_cast<size_t>(TSpacingField::SpaceAfter);
+        if (!TPackedSpacing::Fits(spacing->Fields[kAt])) return false;
+        if (editsLogged) u->NoteLayoutEdit();
+        const_cast<TPackedSpacing*>(spacing)->Fields[kAt] = 0;
+        return true;
+      };
+      if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0 &&
+          !trimmedInPlace(t, tokens.PackedSpacing())) {
         t->SetSpaceAfter(0);
         wrote(t);
       }
-      if (x.pp_linebreakbefore > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
+      if (x.pp_linebreakbefore > 0 && previous != nullptr &&
+          previousSpacing->Field(TSpacingField::SpaceAfter) != 0 &&
+          !trimmedInPlace(previous, previousSpacing) && SpacesAfter(previous) != 0) {
         previous->SetSpaceAfter(0);
         wrote(t);
       }
