@@ -592,8 +592,32 @@ void TSubTokenList::Grow() {
   // a regrowth, and the pool's storage a grown list leaves behind.
   const int32_t capacity = FCapacity < 2 ? kFirstRoom : FCapacity * 2;
   const size_t bytes = static_cast<size_t>(capacity) * sizeof(TSourceToken*);
-  auto* grown = FItemStore ? FItemStore->NewItemStorage(capacity)
-                           : static_cast<TSourceToken**>(::operator new(bytes));
+  TSourceToken** grown;
+  if (FItemStore != nullptr) {
+    TSourceTokenList::TPool& pool = *FItemStore->FPool;
+    const auto room = static_cast<size_t>(pool.ItemEnd - pool.ItemNext);
+    if (FCapacity > 1 && reinterpret_cast<std::byte*>(FItems + FCapacity) == pool.ItemNext) {
+      // The list filled last is mostly the one growing now: its items end
+      // where the pool hands out the next, and it grows there, where a copy
+      // would leave its old items unused in the pool until the run's end.
+      const size_t more = bytes - static_cast<size_t>(FCapacity) * sizeof(TSourceToken*);
+      if (more <= room) {
+        pool.ItemNext += more;
+        FCapacity = capacity;
+        return;
+      }
+    }
+    // Taken here while the block has room, as NewItemStorage would: a call
+    // for every list that grows elsewhere costs more than the copy.
+    if (bytes <= room) {
+      grown = reinterpret_cast<TSourceToken**>(pool.ItemNext);
+      pool.ItemNext += bytes;
+    } else {
+      grown = FItemStore->NewItemStorage(capacity);
+    }
+  } else {
+    grown = static_cast<TSourceToken**>(::operator new(bytes));
+  }
   if (FCapacity <= 1) {
     grown[0] = FOne;
   } else {

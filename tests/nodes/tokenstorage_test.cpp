@@ -683,6 +683,39 @@ TEST(TokenPool, SubTokensItemsLiveWithTheList) {
   EXPECT_EQ(list[0]->Links().SubTokens.GetToken(0), list[2]);
 }
 
+// A list whose items end where the pool hands out the next grows there;
+// lists filled by turns, in bursts or one after another, each keep their own
+// items, however their storage lay when they grew.
+TEST(TokenPool, SubTokensGrowingByTurnsKeepTheirItems) {
+  const WideString text = Words(900);
+  TSourceTokenList list(true);
+  Fill(list, text);
+  struct TTurn {
+    int32_t Holder;
+    int32_t Adds;
+  };
+  // Bursts long enough to cross an item block's end, and single adds that
+  // leave another list's items after one that grew last.
+  const TTurn turns[] = {{0, 3}, {1, 6}, {0, 1}, {2, 9}, {1, 1}, {0, 13}, {2, 1},
+                         {1, 700}, {0, 2}, {2, 300}, {3, 1}, {1, 5},   {3, 40}};
+  std::vector<std::vector<TSourceToken*>> expected(4);
+  int32_t next = 10;
+  for (const TTurn& turn : turns) {
+    for (int32_t n = 0; n < turn.Adds; ++n) {
+      TSourceToken* sub = list[next++ % list.Count()];
+      list[turn.Holder]->AddSubToken(sub);
+      expected[static_cast<size_t>(turn.Holder)].push_back(sub);
+    }
+  }
+  for (int32_t holder = 0; holder < 4; ++holder) {
+    const TSubTokens subs = list[holder]->Links().SubTokens;
+    const auto& want = expected[static_cast<size_t>(holder)];
+    ASSERT_EQ(subs.Count(), static_cast<int32_t>(want.size())) << holder;
+    for (size_t i = 0; i < want.size(); ++i)
+      ASSERT_EQ(subs.GetToken(static_cast<int32_t>(i)), want[i]) << holder << " " << i;
+  }
+}
+
 // The analysis files a token under another with AddSubToken, which holds a
 // first token in place and makes the list with the second, and the links
 // in place: lists past one block of them, a token stamped before its links
