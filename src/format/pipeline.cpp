@@ -12,6 +12,7 @@
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
+#include "nodes/layoutcontexts.h"
 #include "nodes/nodevisitors.h"
 #include "platform/tntstringlist.h"
 #include "statementstructure/stmtlist.h"
@@ -346,6 +347,9 @@ void TCustomZelkorSqlParser::LayOutStatement(TCustomSqlStatement* Statement,
       PrefetchSpacing(Statement->SourceTokens);
     }
     const TLzLayoutEditScope edits;
+    if (const TLzNodeArena* arena = Statement->NodeArenaIfMade()) {
+      TheLayoutContexts->Cover(*arena, Statement);
+    }
     // Layout asks nearly every node for its first and last token; with
     // the edit log open the answers are kept with the layout contexts.
     // A walk that failed leaves nothing for the next one.

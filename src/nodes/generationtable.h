@@ -34,51 +34,14 @@ class TLzGenerationTable {
     if (FCount >= FLimit) Grow();
     return MakeIn(FSlots.data(), FMask, FGeneration, FCount, Key);
   }
-  // Makes entries as Make does, a few in a row, with the table's state held
-  // in registers: Make reads it again after the stores to each entry, which
-  // might have been to it. At most Most entries; the table takes their
-  // count when the batch ends.
-  class TBatch {
-   public:
-    TBatch(TLzGenerationTable& Table, size_t Most) : FTable(Table) {
-      while (Table.FCount + Most > Table.FLimit) Table.Grow();
-      FSlots = Table.FSlots.data();
-      FMask = Table.FMask;
-      FGeneration = Table.FGeneration;
-      FCount = Table.FCount;
-    }
-    ~TBatch() { FTable.FCount = FCount; }
-    TBatch(const TBatch&) = delete;
-    TBatch& operator=(const TBatch&) = delete;
-
-    // Key's entry: New when it is made here, else Update applied to it.
-    template <class TUpdate>
-    void Keep(const TKey* Key, const TValue& New, TUpdate Update) {
-      const size_t i = ProbeIn(FSlots, FMask, FGeneration, Key);
-      TSlot& slot = FSlots[i];
-      if (slot.Generation != FGeneration) [[likely]] {
-        slot.Key = Key;
-        slot.Generation = FGeneration;
-        slot.Value = New;
-        ++FCount;
-        return;
-      }
-      Update(slot.Value);
-    }
-
-   private:
-    TLzGenerationTable& FTable;
-    TSlot* FSlots;
-    size_t FMask;
-    uint32_t FGeneration;
-    size_t FCount;
-  };
   // The entry of Key, or nil.
   TValue* Find(const TKey* Key) {
     TSlot& slot = FSlots[ProbeIn(FSlots.data(), FMask, FGeneration, Key)];
     return slot.Generation == FGeneration ? &slot.Value : nullptr;
   }
   size_t Capacity() const { return FSlots.size(); }
+  // Whether no entry was made since the table was last emptied.
+  bool Empty() const { return FCount == 0; }
   // Empties the table; one grown past Keep slots lets go of its storage.
   void Reset(size_t Keep = SIZE_MAX) {
     if (FSlots.size() > Keep) {

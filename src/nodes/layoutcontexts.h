@@ -7,6 +7,9 @@
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace lz {
 
 // The layout contexts of the nodes laid out while the edit log is open, by
@@ -14,12 +17,25 @@ namespace lz {
 // layout are.
 class TLzLayoutContexts {
  public:
+  // Keeps the entries of the nodes that lie among Arena's blocks by address
+  // from now on, in a table without keys or probes: a statement's layout
+  // finds nearly every entry it keeps several times, and most of its nodes
+  // were made in its arena. Only right after Reset, before any entry is
+  // made; the table is the statement's until the next Reset.
+  // Root, the statement laid out, made apart from its arena, takes a slot
+  // of that table too.
+  void Cover(const TLzNodeArena& Arena, const TLz_Node* Root);
+
   TLzLayoutContext& Make(const TLz_Node* Node) {
-    // Making may move every entry: the one made is the only one known.
-    TLzLayoutContext& c = FTable.Make(Node);
-    FLastNode = Node;
-    FLast = &c;
-    return c;
+    if (uintptr_t at; Covers(Node, at)) [[likely]] {
+      TLzLayoutContext& d = SlotAt(at);
+      if (d.Stamp != FStamp) {
+        d = TLzLayoutContext{};
+        d.Stamp = FStamp;
+      }
+      return d;
+    }
+    return MakeOutside(Node);
   }
   // Make for the layout's entry of a node entered, whose depth and flags
   // are written next: a level read from it is void. The bounds walk, which
@@ -46,34 +62,88 @@ class TLzLayoutContexts {
     return true;
   }
   // Keeps the first and last tokens of N nodes, as KeepTokenBounds does for
-  // each, whose entries are made in one batch. The walk keeps bounds alone,
-  // nearly always in entries it makes: a new one is written whole, once.
+  // each. The walk keeps bounds alone, nearly always in entries it makes: a
+  // new one is written whole, once.
   template <size_t N>
   [[gnu::always_inline]] void KeepBounds(const TLz_Node* const (&Nodes)[N],
                                          TSourceToken* const (&First)[N],
                                          TSourceToken* const (&Last)[N]) {
-    {
-      decltype(FTable)::TBatch batch(FTable, N);
+    uintptr_t at[N];
+    bool direct = true;
+#pragma GCC unroll 8
+    for (size_t k = 0; k < N; ++k) direct = Covers(Nodes[k], at[k]) && direct;
+    if (direct) [[likely]] {
 #pragma GCC unroll 8
       for (size_t k = 0; k < N; ++k) {
-        TSourceToken* const first = First[k];
-        TSourceToken* const last = Last[k];
-        TLzLayoutContext made;
-        made.StartToken = first;
-        made.EndToken = last;
-        batch.Keep(Nodes[k], made, [first, last](TLzLayoutContext& c) {
-          c.StartToken = first;
-          c.EndToken = last;
-        });
+        TLzLayoutContext& c = SlotAt(at[k]);
+        if (c.Stamp != FStamp) [[likely]] {
+          TLzLayoutContext made;
+          made.Stamp = FStamp;
+          made.StartToken = First[k];
+          made.EndToken = Last[k];
+          c = made;
+        } else {
+          c.StartToken = First[k];
+          c.EndToken = Last[k];
+        }
       }
+      return;
     }
-    // The entries may have moved: none is remembered as the last found.
-    FLastNode = nullptr;
-    FLast = nullptr;
+    KeepBoundsInTable(Nodes, First, Last);
   }
   // A node's steps ask for their own node's entry several times in a row
-  // (its bounds, its parent, its flags): the last entry found is kept.
+  // (its bounds, its parent, its flags): the last entry found in the table
+  // by hash is kept.
   TLzLayoutContext* Find(const TLz_Node* Node) {
+    if (uintptr_t at; Covers(Node, at)) [[likely]] {
+      TLzLayoutContext& d = SlotAt(at);
+      return d.Stamp == FStamp ? &d : nullptr;
+    }
+    return FindOutside(Node);
+  }
+  // A large statement's table is not kept for the small ones after it.
+  void Reset() {
+    FTable.Reset(65536);
+    FLastNode = nullptr;
+    FLast = nullptr;
+    FLevelNode = nullptr;
+    if (FSpan != 0) ResetDirect();
+  }
+
+ private:
+  // The entries at addresses between FLow and FLow + FSpan, one for each
+  // kDirectStep bytes: no node is that small, so that no two share one.
+  static constexpr unsigned kDirectShift = 5;
+  static constexpr size_t kDirectStep = size_t{1} << kDirectShift;
+  static_assert(sizeof(TLz_Node) >= kDirectStep);
+  // Whether Node lies in the table by address, at Offset from its start.
+  [[gnu::always_inline]] bool Covers(const TLz_Node* Node, uintptr_t& Offset) const {
+    Offset = reinterpret_cast<uintptr_t>(Node) - FLow;
+    return Offset < FSpan;
+  }
+  // The entry, made or not, of the node at Offset in the table.
+  [[gnu::always_inline]] TLzLayoutContext& SlotAt(uintptr_t Offset) const {
+    return FDirect[Offset >> kDirectShift];
+  }
+  void ResetDirect();
+  // Make and Find of a node outside the table by address. Apart from the
+  // paths every node takes, which then save no registers for them.
+  [[gnu::noinline]] TLzLayoutContext& MakeOutside(const TLz_Node* Node) {
+    if (Node == FRoot && Node != nullptr) {
+      if (FRootSlot->Stamp != FStamp) {
+        *FRootSlot = TLzLayoutContext{};
+        FRootSlot->Stamp = FStamp;
+      }
+      return *FRootSlot;
+    }
+    // Making may move every entry: the one made is the only one known.
+    TLzLayoutContext& c = FTable.Make(Node);
+    FLastNode = Node;
+    FLast = &c;
+    return c;
+  }
+  [[gnu::noinline]] TLzLayoutContext* FindOutside(const TLz_Node* Node) {
+    if (Node == FRoot && Node != nullptr) return FRootSlot->Stamp == FStamp ? FRootSlot : nullptr;
     if (Node == FLastNode) return FLast;
     TLzLayoutContext* c = FTable.Find(Node);
     if (c != nullptr) {
@@ -82,15 +152,32 @@ class TLzLayoutContexts {
     }
     return c;
   }
-  // A large statement's table is not kept for the small ones after it.
-  void Reset() {
-    FTable.Reset(65536);
+  // KeepBounds of N nodes of which some lie outside the table by address.
+  template <size_t N>
+  [[gnu::noinline]] void KeepBoundsInTable(const TLz_Node* const (&Nodes)[N],
+                                           TSourceToken* const (&First)[N],
+                                           TSourceToken* const (&Last)[N]) {
+    for (size_t k = 0; k < N; ++k) {
+      TLzLayoutContext& c = Make(Nodes[k]);
+      c.StartToken = First[k];
+      c.EndToken = Last[k];
+    }
+    // The entries may have moved: none is remembered as the last found.
     FLastNode = nullptr;
     FLast = nullptr;
-    FLevelNode = nullptr;
   }
 
- private:
+  TLzLayoutContext* FDirect = nullptr;
+  uintptr_t FLow = 0;
+  size_t FSpan = 0;  // 0 while no arena is covered
+  // The covered statement's own node and its slot, past the others.
+  const TLz_Node* FRoot = nullptr;
+  TLzLayoutContext* FRootSlot = nullptr;
+  // The stamp of the entries made since the last Reset; 0 is that of
+  // entries never made.
+  uint32_t FStamp = 1;
+  std::vector<TLzLayoutContext> FDirectSlots;
+  // The nodes outside the table by address.
   TLzGenerationTable<TLz_Node, TLzLayoutContext, 4> FTable;
   const TLz_Node* FLastNode = nullptr;
   TLzLayoutContext* FLast = nullptr;

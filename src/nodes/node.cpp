@@ -121,6 +121,65 @@ TSourceToken* FindToken(TLz_Node* node, int32_t mode) {
 
 }  // namespace
 
+void TLzLayoutContexts::Cover(const TLzNodeArena& Arena, const TLz_Node* Root) {
+  if (FSpan != 0 || !FTable.Empty()) return;
+  uintptr_t low = UINTPTR_MAX;
+  uintptr_t high = 0;
+  size_t bytes = 0;
+  uintptr_t largestLow = 0;
+  uintptr_t largestHigh = 0;
+  Arena.ForEachBlockInUse([&](const std::byte* From, const std::byte* To) {
+    const auto from = reinterpret_cast<uintptr_t>(From);
+    const auto to = reinterpret_cast<uintptr_t>(To);
+    if (to <= from) return;
+    low = std::min(low, from);
+    high = std::max(high, to);
+    bytes += to - from;
+    if (to - from > largestHigh - largestLow) {
+      largestLow = from;
+      largestHigh = to;
+    }
+  });
+  if (high <= low) return;
+  // Blocks far apart (a statement's first block from the run's pool, the
+  // later ones from the heap) would make a table mostly of the bytes
+  // between them: its largest block alone is covered then.
+  if (high - low > 2 * bytes + kDirectStep * 1024) {
+    low = largestLow;
+    high = largestHigh;
+  }
+  low &= ~(kDirectStep - 1);
+  const size_t slots = ((high - low) >> kDirectShift) + 1;
+  // A statement too large for the table is kept by hash, as a table of its
+  // size would outgrow the hash table's entries.
+  constexpr size_t kMostSlots = size_t{1} << 20;
+  if (slots > kMostSlots) return;
+  // New slots, and those of earlier statements, hold older stamps.
+  if (FDirectSlots.size() < slots + 1) FDirectSlots.resize(slots + 1);
+  FDirect = FDirectSlots.data();
+  FLow = low;
+  FSpan = slots << kDirectShift;
+  FRoot = Root;
+  FRootSlot = FDirect + slots;
+}
+
+void TLzLayoutContexts::ResetDirect() {
+  FSpan = 0;
+  FRoot = nullptr;
+  // A large statement's table is not kept for the small ones after it.
+  constexpr size_t kKeptSlots = 4096;
+  if (FDirectSlots.size() > kKeptSlots) {
+    std::vector<TLzLayoutContext>().swap(FDirectSlots);
+    FDirect = nullptr;
+  }
+  if (++FStamp == 0) [[unlikely]] {
+    // The stamps have come round: every slot is made older than the next
+    // one by hand.
+    for (TLzLayoutContext& c : FDirectSlots) c.Stamp = 0;
+    FStamp = 1;
+  }
+}
+
 void ResetLayoutContexts() {
   static thread_local TLzLayoutContexts contexts;
   contexts.Reset();

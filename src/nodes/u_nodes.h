@@ -1942,6 +1942,10 @@ struct TLzNodeExtraWithFormat final : TLzNodeExtra {
 struct TLzLayoutContext {
   TLz_Node* Parent = nullptr;
   int32_t Depth = 0;
+  // Which emptying of the table by address the entry was made after
+  // (TLzLayoutContexts): that table keeps no key, and this fills the gap
+  // Depth leaves before the flags.
+  uint32_t Stamp = 0;
   TLzLayoutFlags Flags;
   // StartToken's and EndToken's answers: layout asks for them again and
   // again, and its bounds walk fills them for a whole tree at once.
@@ -2534,6 +2538,20 @@ class TLzNodeArena {
   // Asks for the blocks' bytes in use to be brought into the caches, up to
   // Limit bytes, ahead of a walk over what they hold.
   void Prefetch(size_t Limit) const;
+  // Calls F(From, To) for the bytes in use of each block, the first block
+  // first: where the arena's objects lie.
+  template <class Fn>
+  void ForEachBlockInUse(Fn&& F) const {
+    if (FFirst == nullptr) return;
+    const auto inUse = [this](const std::byte* Bytes, size_t Size) {
+      return FNext != nullptr && FNext >= Bytes && FNext <= Bytes + Size ? FNext : Bytes + Size;
+    };
+    F(static_cast<const std::byte*>(FFirst), inUse(FFirst, FFirstSize));
+    for (const TBlock* b = FLastBlock; b != nullptr; b = b->Prev) {
+      const std::byte* bytes = reinterpret_cast<const std::byte*>(b) + sizeof(TBlock);
+      F(bytes, inUse(bytes, b->Bytes()));
+    }
+  }
   // Sizes the first block and the object list for about this much (Bytes
   // besides the object list, as ObjectBytes counts them), when nothing is
   // held yet: a caller that knows what a parse will make saves the unused

@@ -1039,6 +1039,62 @@ TEST(GenerationTableTest, LayoutContextsKeepBoundsInBatchesThroughGrowth) {
   }
 }
 
+// A statement's contexts kept by address over its arena: every node of the
+// arena's blocks has an entry of its own, the statement's node and a node
+// made elsewhere are kept as well, emptying drops them all, and a table
+// covered again holds nothing of the statement before.
+TEST(GenerationTableTest, LayoutContextsCoverAnArenasNodes) {
+  TLzNodeArena arena;
+  std::vector<TLz_Node*> inArena;
+  // Enough for several blocks.
+  for (int32_t i = 0; i < 400; ++i) inArena.push_back(arena.Make<TLz_Node>(nullptr));
+  const auto root = std::make_unique<TLz_Node>();
+  const auto elsewhere = std::make_unique<TLz_Node>();
+  std::vector<std::unique_ptr<TSourceToken>> tokens;
+  for (int32_t i = 0; i < 3; ++i) tokens.push_back(std::make_unique<TSourceToken>());
+  TSourceToken* const a = tokens[0].get();
+  TSourceToken* const b = tokens[1].get();
+  TSourceToken* const c = tokens[2].get();
+  TLzLayoutContexts contexts;
+  for (int32_t round = 0; round < 2; ++round) {
+    contexts.Reset();
+    contexts.Cover(arena, root.get());
+    for (TLz_Node* node : inArena) ASSERT_EQ(contexts.Find(node), nullptr);
+    EXPECT_EQ(contexts.Find(root.get()), nullptr);
+    EXPECT_EQ(contexts.Find(elsewhere.get()), nullptr);
+    for (size_t i = 0; i < inArena.size(); ++i) {
+      contexts.Make(inArena[i]).Depth = static_cast<int32_t>(i) + round;
+    }
+    // A batch in the table alone, one with a node outside it, and an
+    // entry made before its bounds keeps its depth.
+    contexts.KeepBounds({inArena[0], inArena[1]}, {a, b}, {b, c});
+    contexts.KeepBounds({inArena[2], elsewhere.get(), root.get()}, {c, a, b}, {a, b, c});
+    contexts.Make(root.get()).Depth = 1000;
+    for (size_t i = 0; i < inArena.size(); ++i) {
+      const TLzLayoutContext* found = contexts.Find(inArena[i]);
+      ASSERT_NE(found, nullptr);
+      ASSERT_EQ(found->Depth, static_cast<int32_t>(i) + round);
+    }
+    EXPECT_EQ(contexts.Find(inArena[1])->StartToken, b);
+    EXPECT_EQ(contexts.Find(inArena[1])->EndToken, c);
+    EXPECT_EQ(contexts.Find(inArena[2])->StartToken, c);
+    EXPECT_EQ(contexts.Find(inArena[3])->StartToken, nullptr);
+    EXPECT_EQ(contexts.Find(elsewhere.get())->EndToken, b);
+    EXPECT_EQ(contexts.Find(root.get())->StartToken, b);
+    EXPECT_EQ(contexts.Find(root.get())->Depth, 1000);
+  }
+  contexts.Reset();
+  for (TLz_Node* node : inArena) ASSERT_EQ(contexts.Find(node), nullptr);
+  EXPECT_EQ(contexts.Find(root.get()), nullptr);
+  EXPECT_EQ(contexts.Find(elsewhere.get()), nullptr);
+  // Covering after an entry was made by hash would hide it: it is not done.
+  contexts.Make(inArena[5]).Depth = 5;
+  contexts.Cover(arena, root.get());
+  ASSERT_NE(contexts.Find(inArena[5]), nullptr);
+  EXPECT_EQ(contexts.Find(inArena[5])->Depth, 5);
+  contexts.Reset();
+}
+
 // ---- lists ---------------------------------------------------------------------------
 
 class ListTest : public NodeTest {
