@@ -95,6 +95,8 @@ static_assert(LoneSignsStandAlone(kDirectText));
 
 constinit const TDirectScanRules TLzLexerOracle::kDirectRules =
     OracleDirectRules(&TLzLexerOracle::LookupKeyword);
+constinit const lex_detail::TUnitClasses TLzLexerOracle::kDirectUnits =
+    lex_detail::MakeUnitClasses(OracleDirectRules(&TLzLexerOracle::LookupKeyword));
 
 int32_t TLzLexerOracle::yylex() { return ScanWith(OracleLexTables(), &kDirectRules); }
 
