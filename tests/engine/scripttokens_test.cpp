@@ -376,6 +376,9 @@ TEST(ScriptTokens, TokensReadInPlaceAgreeWithTheLexers) {
       u"(\r\n+ )", u"( x", u"a > = b", u"a >b", u"a >> b", u"a < b", u"x <", u"<>", u"1.5",
       u"12", u"1..2", u" ", u"\t", u"\r\n", u"\n", u"-- c\r\n", u"/* c */", u":b", u"&v", u";",
       u",", u"/", u"K", u"M", u"N", u"\u20ac",
+      // Names with units above U+00FF whose low byte is a quote, a line
+      // feed or a space, which a read in place classes by the whole unit.
+      u"a\u0127b", u"x\u010a\u0120", u"\u0120\u0127",
       // Strings with a character the string loop stops at or just passes.
       u"'a\rb'", u"'a\nb'", std::u16string(u"'a\0b'", 5), u"'\u00ff'", u"'a\u0100b'",
       u"'x'''", u"'a'b'"};
