@@ -159,6 +159,19 @@ class TLzLexerOracle : public TLzDialectLexer {
   const TKeywordHash* FKeywords;
 };
 
+// Names take "#" and "$"; a lone N or Q may open a string, K and M are rules of their own.
+constexpr TDirectScanRules OracleDirectRules(bool (*Keyword)(WideStringView, int32_t&)) {
+  return MakeDirectScanRules(
+      u"#$", u"", u"NnQqKM",
+      (1u << (OracleLexConditions::INITIAL / 2)) | (1u << (OracleLexConditions::XDONE / 2)), true,
+      Keyword);
+}
+
+// Here rather than with the lexer's code: the tokenizing loop's in-place
+// read then folds what the rules fix (the plain conditions, the comparisons).
+inline constinit const TDirectScanRules TLzLexerOracle::kDirectRules =
+    OracleDirectRules(&TLzLexerOracle::LookupKeyword);
+
 template <bool InPlace>
 inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, const int32_t& kind,
                                          WideStringView Text) {
