@@ -131,8 +131,11 @@ class TOracleTokenPass final : public TLzTokenPass {
   void TokenInContext(TSourceToken* t, TTokenType type);
   // TokenInContext of a solid token. A call of its own: a blank or a line
   // break, a third of that function's tokens, then takes no frame for the
-  // registers of a solid token's work.
-  [[gnu::noinline]] void SolidInContext(TSourceToken* t);
+  // registers of a solid token's work. Flattened: a statement's first word
+  // asks whether it is a command word and whether it opens a unit, and
+  // nearly every such word is turned away by a test or two, less than the
+  // calls cost.
+  [[gnu::noinline, gnu::flatten]] void SolidInContext(TSourceToken* t);
   // Inside a line of SQL, with no command, no line end after a ";" or "/"
   // and no word waiting for its neighbour: then a blank, a line break or a
   // comment changes nothing, and a solid token only when it is a ";", a "/"
