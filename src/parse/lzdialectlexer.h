@@ -341,15 +341,18 @@ class TLzDialectLexer : public TLzCustomLexer {
   struct TNoMoreInPlace {
     size_t operator()(const WideChar*, size_t, int32_t&, int32_t&) const { return 0; }
   };
+  // Units are Direct's classes by unit (MakeUnitClasses), which the reads
+  // in place take without a clamp to class 255.
   template <class TMore = TNoMoreInPlace, class TScanned = TNoScannedHook>
   int32_t FillClassified(TSourceToken* Token, const TDialectTokenRules& Rules,
-                         const TDirectScanRules& Direct, const TKeywordHash& Keywords,
-                         const TMore& More = {}, const TScanned& Scanned = {}) {
+                         const TDirectScanRules& Direct, const lex_detail::TUnitClasses& Units,
+                         const TKeywordHash& Keywords, const TMore& More = {},
+                         const TScanned& Scanned = {}) {
     size_t n = 0;
     if (const WideChar* p = InPlaceAhead<true>(Direct, n)) {
       // A line break ends nearly every line: through the automaton's scan
       // it cost as much as the rest of its line.
-      if ((Direct.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) {
+      if ((Units.Chars[p[0]] & TDirectScanRules::kBreak) != 0) {
         // Classify's line break, set here so that Classify stays inline in
         // the one call below.
         Token->TokenCode = kTcLineBreak;
@@ -361,7 +364,7 @@ class TLzDialectLexer : public TLzCustomLexer {
       int32_t raw = 0;
       bool name = false;
       // The script ends with a character 0 (see InPlaceAhead).
-      size_t length = lex_detail::DirectLength<true>(Direct, p, n, raw, name);
+      size_t length = lex_detail::DirectLength<true>(Direct, p, n, raw, name, &Units);
       if (length != 0) {
         int32_t code = UnpackTokenCode(raw), kind = UnpackTokenSubCode(raw);
         if (name && !Keywords.LookupCode(WideStringView(p, length), code, kind)) {

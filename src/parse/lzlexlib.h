@@ -151,6 +151,19 @@ namespace lex_detail {
 // Every UTF-16 unit above U+00FF is class 255.
 inline uint8_t CharClass(WideChar c) { return c <= 0xFF ? static_cast<uint8_t>(c) : 255; }
 
+// A dialect's TDirectScanRules::Chars for every UTF-16 unit, for the runs
+// of a scan in place that read a unit's class once or more for each of a
+// script's characters: a unit is its own index, with no clamp to class 255.
+// The classes of the units a script uses lie on its first page nearly always.
+struct TUnitClasses {
+  uint8_t Chars[0x10000];
+};
+constexpr TUnitClasses MakeUnitClasses(const TDirectScanRules& Rules) {
+  TUnitClasses t{};
+  for (size_t c = 0; c < std::size(t.Chars); ++c) t.Chars[c] = Rules.Chars[c <= 0xFF ? c : 255];
+  return t;
+}
+
 // The lexer's pushback: a stack of characters, its top the next one read.
 // Every token read in place asks how many it holds, and it nearly always
 // holds none: its count is kept, one load to read, where a vector works it
@@ -224,10 +237,10 @@ constexpr bool IsComparison(WideChar a, WideChar b) {
 // character 0, which no run of the scan goes on over (a string's own end),
 // so that the runs need not count what is left. Source is At itself, or
 // the characters (a pointer), whose name runs of a terminated text are then
-// read two units a step.
+// read two units a step. Units, where given, are R's classes by unit.
 template <bool Terminated = false, typename TAt>
 inline size_t DirectLength(const TDirectScanRules& R, TAt Source, size_t N, int32_t& Code,
-                           bool& Name) {
+                           bool& Name, const TUnitClasses* Units = nullptr) {
   using D = TDirectScanRules;
   constexpr bool kPointer = std::is_pointer_v<TAt>;
   const auto At = [&Source](size_t k) -> WideChar {
@@ -237,7 +250,9 @@ inline size_t DirectLength(const TDirectScanRules& R, TAt Source, size_t N, int3
       return Source(k);
     }
   };
-  const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
+  const auto flags = [&R, Units](WideChar c) {
+    return Units != nullptr ? Units->Chars[c] : R.Chars[CharClass(c)];
+  };
   const auto inSight = [N](size_t k) { return Terminated || k < N; };
   const WideChar first = At(0);
   const uint8_t kind = flags(first);

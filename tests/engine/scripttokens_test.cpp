@@ -377,6 +377,9 @@ TEST(ScriptTokens, TokensReadInPlaceAgreeWithTheLexers) {
       u"(\r\n+ )", u"( x", u"a > = b", u"a >b", u"a >> b", u"a < b", u"x <", u"<>", u"1.5",
       u"12", u"1..2", u" ", u"\t", u"\r\n", u"\n", u"-- c\r\n", u"/* c */", u":b", u"&v", u";",
       u",", u"/", u"K", u"M", u"N", u"\u20ac",
+      // Names with units above U+00FF whose low byte is a quote, a line
+      // feed or a space, which a read in place classes by the whole unit.
+      u"a\u0127b", u"x\u010a\u0120", u"\u0120\u0127",
       // Strings with a character the string loop stops at or just passes.
       u"'a\rb'", u"'a\nb'", std::u16string(u"'a\0b'", 5), u"'\u00ff'", u"'a\u0100b'",
       u"'x'''", u"'a'b'"};
@@ -403,7 +406,9 @@ TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
       u"\r", u"-- c\r\n", u"# c\n", u"/* c */", u"/* open", u"'open", u"\u00e9", u"\u20ac",
       u"''", u"'x'''", u"'a'b'", u"'a\\b'", u"'a\rb'", u"'#'", u"'`'", u"`a b`", u"``",
       u"`a``b`", u"`a'b`", u"`a\rb`", u"`open", std::u16string(u"'a\0b'", 5),
-      std::u16string(u"`a\0b`", 5), u"'G'", u"'x G '", u"'n''", u"'X'"};
+      std::u16string(u"`a\0b`", 5), u"'G'", u"'x G '", u"'n''", u"'X'",
+      // Units above U+00FF whose low byte is a quote, a line feed or a space.
+      u"a\u0127b", u"x\u010a\u0120", u"\u0120\u0127"};
   // clang-format on
   for (const TDbVendor vendor : {DbVMysql, DbVDB2}) {
     SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));
@@ -435,7 +440,9 @@ TEST(ScriptTokens, MssqlAndAccessTokensReadInPlaceAgreeWithTheLexers) {
       u"\u00e9", u"\u20ac", u"@v=1", u"@#", u"@@", u"@#a", u"@a#$", u"@x:", u"@1", u"@\u00e9",
       u"@@ROWCOUNT;", u"'a\\b'", u"'\\''", u"'x'''", u"'a'b'", u"'a\rb'", u"'N'", u"'--'",
       u"'[x]'", u"[a b]", u"[]", u"[a'b]", u"[--x]", u"[/*]", u"[N'x]", u"[a\rb]", u"['q']",
-      u"[[x]", std::u16string(u"'a\0b'", 5), std::u16string(u"[a\0b]", 5)};
+      u"[[x]", std::u16string(u"'a\0b'", 5), std::u16string(u"[a\0b]", 5),
+      // Units above U+00FF whose low byte is a quote, a line feed or a space.
+      u"a\u0127b", u"x\u010a\u0120", u"\u0120\u0127"};
   // clang-format on
   for (const TDbVendor vendor : {DbVMssql, DbVAccess}) {
     SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));

@@ -108,14 +108,18 @@ struct TAccessInPlace {
 
 }  // namespace
 
+// kDirect's classes by unit, for the reads in place.
+constinit const lex_detail::TUnitClasses kDirectUnits = lex_detail::MakeUnitClasses(kDirect);
+
 // Flattened: the scan of a token and its classifying are one frame.
 [[gnu::flatten]] int32_t TLzLexerMsaccess::FillToken(TSourceToken* Token) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords, TAccessInPlace{});
+  return FillClassified(Token, kRules, kDirect, kDirectUnits, *FKeywords, TAccessInPlace{});
 }
 
 [[gnu::flatten]] int32_t TLzLexerMsaccess::FillToken(TSourceToken* Token,
                                                      const TScannedHook& Scanned) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords, TAccessInPlace{}, Scanned);
+  return FillClassified(Token, kRules, kDirect, kDirectUnits, *FKeywords, TAccessInPlace{},
+                        Scanned);
 }
 
 }  // namespace lz

@@ -102,13 +102,16 @@ struct TDb2InPlace {
 
 }  // namespace
 
+// kDirect's classes by unit, for the reads in place.
+constinit const lex_detail::TUnitClasses kDirectUnits = lex_detail::MakeUnitClasses(kDirect);
+
 // Flattened: the scan of a token and its classifying are one frame.
 [[gnu::flatten]] int32_t TLzLexerdb2::FillToken(TSourceToken* Token) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords, TDb2InPlace{});
+  return FillClassified(Token, kRules, kDirect, kDirectUnits, *FKeywords, TDb2InPlace{});
 }
 
 [[gnu::flatten]] int32_t TLzLexerdb2::FillToken(TSourceToken* Token, const TScannedHook& Scanned) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords, TDb2InPlace{}, Scanned);
+  return FillClassified(Token, kRules, kDirect, kDirectUnits, *FKeywords, TDb2InPlace{}, Scanned);
 }
 
 int32_t TLzLexerdb2::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {

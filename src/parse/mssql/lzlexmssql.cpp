@@ -185,14 +185,17 @@ struct TMssqlInPlace {
 
 }  // namespace
 
+// kDirect's classes by unit, for the reads in place.
+constinit const lex_detail::TUnitClasses kDirectUnits = lex_detail::MakeUnitClasses(kDirect);
+
 // Flattened: the scan of a token and its classifying are one frame.
 [[gnu::flatten]] int32_t TLzLexerMssql::FillToken(TSourceToken* Token) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords, TMssqlInPlace{});
+  return FillClassified(Token, kRules, kDirect, kDirectUnits, *FKeywords, TMssqlInPlace{});
 }
 
 [[gnu::flatten]] int32_t TLzLexerMssql::FillToken(TSourceToken* Token,
                                                   const TScannedHook& Scanned) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords, TMssqlInPlace{}, Scanned);
+  return FillClassified(Token, kRules, kDirect, kDirectUnits, *FKeywords, TMssqlInPlace{}, Scanned);
 }
 
 int32_t TLzLexerMssql::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {

@@ -103,14 +103,17 @@ struct TMysqlInPlace {
 
 }  // namespace
 
+// kDirect's classes by unit, for the reads in place.
+constinit const lex_detail::TUnitClasses kDirectUnits = lex_detail::MakeUnitClasses(kDirect);
+
 // Flattened: the scan of a token and its classifying are one frame.
 [[gnu::flatten]] int32_t TLzLexerMySQL::FillToken(TSourceToken* Token) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords, TMysqlInPlace{});
+  return FillClassified(Token, kRules, kDirect, kDirectUnits, *FKeywords, TMysqlInPlace{});
 }
 
 [[gnu::flatten]] int32_t TLzLexerMySQL::FillToken(TSourceToken* Token,
                                                   const TScannedHook& Scanned) {
-  return FillClassified(Token, kRules, kDirect, *FKeywords, TMysqlInPlace{}, Scanned);
+  return FillClassified(Token, kRules, kDirect, kDirectUnits, *FKeywords, TMysqlInPlace{}, Scanned);
 }
 
 }  // namespace lz

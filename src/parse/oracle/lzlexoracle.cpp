@@ -80,11 +80,6 @@ TLzLexerOracle::TLzLexerOracle(TLzComponent* AOwner)
     : TLzDialectLexer(AOwner), FKeywords(&KeywordHash()) {}
 
 namespace {
-// Names take "#" and "$"; a lone N or Q may open a string, K and M are rules of their own.
-constexpr TDirectScanRules OracleDirectRules(bool (*Keyword)(WideStringView, int32_t&)) {
-  return MakeDirectScanRules(u"#$", u"", u"NnQqKM", (1u << (INITIAL / 2)) | (1u << (XDONE / 2)),
-                             true, Keyword);
-}
 constexpr TDirectScanRules kDirectText =
     OracleDirectRules([](WideStringView, int32_t&) { return false; });
 // The output check reads formatted text by these rules that way, and takes
@@ -93,8 +88,8 @@ static_assert(BlanksAreControls(kDirectText));
 static_assert(LoneSignsStandAlone(kDirectText));
 }  // namespace
 
-constinit const TDirectScanRules TLzLexerOracle::kDirectRules =
-    OracleDirectRules(&TLzLexerOracle::LookupKeyword);
+constinit const lex_detail::TUnitClasses TLzLexerOracle::kDirectUnits =
+    lex_detail::MakeUnitClasses(OracleDirectRules(&TLzLexerOracle::LookupKeyword));
 
 int32_t TLzLexerOracle::yylex() { return ScanWith(OracleLexTables(), &kDirectRules); }
 

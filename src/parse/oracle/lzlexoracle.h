@@ -86,7 +86,7 @@ class TLzLexerOracle : public TLzDialectLexer {
     size_t n = 0;
     if (const WideChar* p = InPlaceAhead<true>(kDirectRules, n)) {
       // A line break ends nearly every line of a script: read in place too.
-      if ((kDirectRules.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) {
+      if ((kDirectUnits.Chars[p[0]] & TDirectScanRules::kBreak) != 0) {
         Token->TokenCode = kTcLineBreak;
         const WideStringView text = BreaksInPlace(kDirectRules, Token);
         return NextToken<true>(Token, kTcLineBreak, kind, text);
@@ -95,7 +95,8 @@ class TLzLexerOracle : public TLzDialectLexer {
       bool name = false;
       // The script ends with a character 0 (see InPlaceAhead), so the
       // runs need not count what is left of the line.
-      const size_t length = lex_detail::DirectLength<true>(kDirectRules, p, n, raw, name);
+      const size_t length =
+          lex_detail::DirectLength<true>(kDirectRules, p, n, raw, name, &kDirectUnits);
       if (length != 0) {
         int32_t code = UnpackTokenCode(raw);
         kind = UnpackTokenSubCode(raw);
@@ -150,11 +151,26 @@ class TLzLexerOracle : public TLzDialectLexer {
   template <bool InPlace = false>
   int32_t NextToken(TSourceToken* Token, int32_t code, const int32_t& kind, WideStringView Text);
 
-  // What yylex lets the direct scan take.
+  // What yylex lets the direct scan take, and its classes by unit for
+  // FillToken.
   static const TDirectScanRules kDirectRules;
+  static const lex_detail::TUnitClasses kDirectUnits;
   // LookupKeyword's table, held for FillToken, which searches it inline.
   const TKeywordHash* FKeywords;
 };
+
+// Names take "#" and "$"; a lone N or Q may open a string, K and M are rules of their own.
+constexpr TDirectScanRules OracleDirectRules(bool (*Keyword)(WideStringView, int32_t&)) {
+  return MakeDirectScanRules(
+      u"#$", u"", u"NnQqKM",
+      (1u << (OracleLexConditions::INITIAL / 2)) | (1u << (OracleLexConditions::XDONE / 2)), true,
+      Keyword);
+}
+
+// Here rather than with the lexer's code: the tokenizing loop's in-place
+// read then folds what the rules fix (the plain conditions, the comparisons).
+inline constinit const TDirectScanRules TLzLexerOracle::kDirectRules =
+    OracleDirectRules(&TLzLexerOracle::LookupKeyword);
 
 template <bool InPlace>
 inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, const int32_t& kind,

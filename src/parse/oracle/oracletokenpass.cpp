@@ -150,6 +150,10 @@ void TOracleTokenPass::TokenInContext(TSourceToken* t, TTokenType type) {
     Ctx.Lexer->InSqlPlusCmd = lines.InSqlPlus;
     return;
   }
+  SolidInContext(t);
+}
+
+void TOracleTokenPass::SolidInContext(TSourceToken* t) {
   if (lines.InSqlPlus) t->SqlPlusLine = true;
   const uint8_t found =
       lines.Solid(t->TokenText.View(), t->TokenType, *Ctx.DetectSqlPlusCmds != 0,

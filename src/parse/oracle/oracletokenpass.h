@@ -129,6 +129,13 @@ class TOracleTokenPass final : public TLzTokenPass {
   // line: inlined, its work for the few tokens of a line's start or end
   // weighs on the token loop's registers for every other token.
   void TokenInContext(TSourceToken* t, TTokenType type);
+  // TokenInContext of a solid token. A call of its own: a blank or a line
+  // break, a third of that function's tokens, then takes no frame for the
+  // registers of a solid token's work. Flattened: a statement's first word
+  // asks whether it is a command word and whether it opens a unit, and
+  // nearly every such word is turned away by a test or two, less than the
+  // calls cost.
+  [[gnu::noinline, gnu::flatten]] void SolidInContext(TSourceToken* t);
   // Inside a line of SQL, with no command, no line end after a ";" or "/"
   // and no word waiting for its neighbour: then a blank, a line break or a
   // comment changes nothing, and a solid token only when it is a ";", a "/"
