@@ -368,17 +368,54 @@ namespace {
   if (Comment->TokenType == ttBlockComment || N > 0) Comment->SetLineBreakAfter(N);
 }
 
+// SetLineBreakAfter's search where the slots beside Token do not show its
+// next solid token to be no comment: whether a comment on the same line took
+// the line break.
+[[gnu::noinline]] bool HandedToComment(const TSourceToken* Token, int32_t N) {
+  TSourceToken* next = Token->GetSolidNeighbour(1, true);
+  if (next != nullptr && IsComment(next) && LineBreaksBefore(next) == 0) {
+    HandLineBreakOn(next, N);
+    return true;
+  }
+  return false;
+}
+
+// A note of an edit for a log whose list must grow first.
+[[gnu::noinline]] void NoteEditGrowing(const TSourceToken* Token) { Token->NoteLayoutEdit(); }
+
 }  // namespace
 
 void TSourceToken::SetLineBreakAfter(int32_t N) {
+  // The common step, where the next solid token lies beside this one and is
+  // no comment and the block has its own spacing table, is SetSpacing's
+  // store with the edit noted: every other step is a call of its own, so
+  // that the common one needs no frame for them.
   if (TokenType != ttLineComment) {
-    TSourceToken* next = GetSolidNeighbour(1, true);
-    if (next != nullptr && IsComment(next) && LineBreaksBefore(next) == 0) [[unlikely]] {
-      HandLineBreakOn(next, N);
+    const TSourceToken* next = AdjacentSolid<true>(this, true);
+    if ((next == nullptr || IsComment(next)) && HandedToComment(this, N)) [[unlikely]] {
       return;
     }
   }
-  SetSpacing(TSpacingField::LineBreakAfter, N);
+  if (InPool() && TPackedSpacing::Fits(N)) [[likely]] {
+    const TSourceTokenList::TFormatTable* table = TSourceTokenList::BlockFormat(this);
+    const size_t slot = TSourceTokenList::SlotIndex(this);
+    constexpr auto at = static_cast<size_t>(TSpacingField::LineBreakAfter);
+    if (table->Spacing[slot].Fields[at] == N) return;
+    if (table != &TSourceTokenList::NoFormatTable) [[likely]] {
+      const_cast<TSourceTokenList::TFormatTable*>(table)->Spacing[slot].Fields[at] =
+          static_cast<uint8_t>(N);
+      if (TheLayoutEditLogOpen) {
+        std::vector<const TSourceToken*>& edits = TheLayoutEditLogInUse->Tokens;
+        if (edits.size() == edits.capacity()) [[unlikely]] {
+          NoteEditGrowing(this);
+          return;
+        }
+        edits.push_back(this);
+      }
+      return;
+    }
+  }
+  SetSpacingSlow(TSpacingField::LineBreakAfter, N);
 }
 
 void TSourceToken::SetBlankLineAfter(bool Flag) {
