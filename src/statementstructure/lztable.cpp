@@ -126,11 +126,11 @@ WideString TLzTable::CoreText(bool Pretty) {
     case kTableName:
       return ItemText(NameAttr, Pretty);
     case kTableFunction:
-      return ItemText(FunctionCall, Pretty);
+      return ItemText(FunctionCall(), Pretty);
     case kTableExpression:
-      return ItemText(Expression, Pretty);
+      return ItemText(Expression(), Pretty);
     case kTableSubquery:
-      return ItemText(Subquery, Pretty);
+      return ItemText(Subquery(), Pretty);
     case kTableDataChange: {
       WideString text = ItemText(KeywordAt(Parts().DataChangeRef, 0)) + u" " +
                         ItemText(KeywordAt(Parts().DataChangeRef, 1)) +
@@ -207,10 +207,10 @@ WideString TLzTable::GetPrettyText() {
   if (TableWrapper && tref) e.Tok(tref->TableToken()).Tok(tref->TableLeftParen());
   switch (Kind) {
     case kTableExpression:
-      e.Indented(Expression);
+      e.Indented(Expression());
       break;
     case kTableSubquery:
-      e.Indented(Subquery);
+      e.Indented(Subquery());
       break;
     case kTableDataChange:
       e.Tok(KeywordAt(Parts().DataChangeRef, 0))
@@ -269,10 +269,10 @@ WideString TLzTable::GetAsXml() {
       body += u"</simpletable>";
       break;
     case kTableExpression:
-      if (TableWrapper) body = u"<tabledtable>" + ItemXml(Expression) + alias + u"</tabledtable>";
+      if (TableWrapper) body = u"<tabledtable>" + ItemXml(Expression()) + alias + u"</tabledtable>";
       break;
     case kTableFunction:
-      body = ItemXml(FunctionCall);
+      body = ItemXml(FunctionCall());
       if (AliasClause) {
         body += LineBreak;
         body += alias;
@@ -280,7 +280,7 @@ WideString TLzTable::GetAsXml() {
       break;
     case kTableSubquery: {
       const char16_t* tag = TableWrapper ? u"tabledtable" : u"subquerytable";
-      body = u"<" + WideString(tag) + u">" + ItemXml(Subquery) + alias + u"</" + tag + u">";
+      body = u"<" + WideString(tag) + u">" + ItemXml(Subquery()) + alias + u"</" + tag + u">";
       break;
     }
     case kTableDataChange:
@@ -327,13 +327,13 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
         e.Node(NameAttr);
         break;
       case kTableExpression:
-        e.Node(Expression);
+        e.Node(Expression());
         break;
       case kTableFunction:
-        e.Node(FunctionCall);
+        e.Node(FunctionCall());
         break;
       case kTableSubquery:
-        e.Node(Subquery);
+        e.Node(Subquery());
         break;
       case kTableDataChange:
         e.Tok(KeywordAt(Parts().DataChangeRef, 0))
@@ -391,13 +391,13 @@ void TLzTable::LayoutChildren() {
       core = NameAttr;
       break;
     case kTableExpression:
-      core = Expression;
+      core = Expression();
       break;
     case kTableFunction:
-      core = FunctionCall;
+      core = FunctionCall();
       break;
     case kTableSubquery:
-      core = Subquery;
+      core = Subquery();
       break;
     case kTableDataChange:
       core = Parts().DataChangeStatement;
@@ -516,7 +516,7 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
   }
   if (!done) {
     Table->Kind = kTableFunction;
-    Table->FunctionCall = Call;
+    Table->SetFunctionCall(Call);
     if (call) call->Analyze(Statement, nullptr, 8);
   }
 }
@@ -629,12 +629,12 @@ namespace {
       break;
     case nkExpression:
       table->Kind = kTableExpression;
-      table->Expression = item;
+      table->SetExpression(item);
       if (auto* e = NodeCast<TLzCustomExpression>(item)) e->Analyze(Statement, 8, true, nullptr);
       break;
     case nkSelectStmt:
       table->Kind = kTableSubquery;
-      table->Subquery = NewSubquery(Statement, item, table, 8);
+      table->SetSubquery(NewSubquery(Statement, item, table, 8));
       break;
     default:
       BuildRareTableKind(Statement, table, ref, item);

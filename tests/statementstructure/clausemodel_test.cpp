@@ -327,14 +327,14 @@ TEST(Table, DerivedTableXmlAndChildStatement) {
   });
   TLzTable* table = BuildTableFromReference(&f.stmt, ref);
   ASSERT_EQ(table->Kind, kTableSubquery);
-  ASSERT_NE(table->Subquery, nullptr);
-  EXPECT_EQ(table->Subquery->ParentLocation, 8);
-  EXPECT_EQ(table->Subquery->ParentNode(), table);
+  ASSERT_NE(table->Subquery(), nullptr);
+  EXPECT_EQ(table->Subquery()->ParentLocation, 8);
+  EXPECT_EQ(table->Subquery()->ParentNode(), table);
   EXPECT_EQ(f.stmt.ChildStatementCount(), 1);
   ASSERT_EQ(fired.size(), 1u);
   EXPECT_EQ(fired[0], table);
   const WideString xml = table->GetAsXml();
-  const WideString expected = u"<lztable><subquerytable>" + table->Subquery->GetAsXml() +
+  const WideString expected = u"<lztable><subquerytable>" + table->Subquery()->GetAsXml() +
                               ref->AliasClause->GetAsXml() + u"</subquerytable></lztable>";
   EXPECT_EQ(N(xml), N(expected));
   EXPECT_EQ(XmlChecker::FragmentError(xml), "");
