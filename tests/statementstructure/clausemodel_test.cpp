@@ -340,6 +340,31 @@ TEST(Table, DerivedTableXmlAndChildStatement) {
   EXPECT_EQ(XmlChecker::FragmentError(xml), "");
 }
 
+// A table holds one of a function call, an expression and a query: setting
+// one replaces the one held, and clearing one not held keeps the held one.
+TEST(Table, CallExpressionAndQueryShareOneWord) {
+  Fixture f;
+  TLzTable table;
+  TLz_Node* call = f.Const(u"f");
+  TLz_Node* expression = f.Const(u"1");
+  TSelectSqlStatement query(DbVOracle);
+  const auto held = [&] {
+    return std::vector<const void*>{table.FunctionCall(), table.Expression(), table.Subquery()};
+  };
+  using Held = std::vector<const void*>;
+  table.SetFunctionCall(call);
+  EXPECT_EQ(held(), (Held{call, nullptr, nullptr}));
+  table.SetExpression(nullptr);
+  table.SetSubquery(nullptr);
+  EXPECT_EQ(held(), (Held{call, nullptr, nullptr}));
+  table.SetSubquery(&query);
+  EXPECT_EQ(held(), (Held{nullptr, nullptr, &query}));
+  table.SetExpression(expression);
+  EXPECT_EQ(held(), (Held{nullptr, expression, nullptr}));
+  table.SetExpression(nullptr);
+  EXPECT_EQ(held(), (Held{nullptr, nullptr, nullptr}));
+}
+
 TEST(Table, ValuesRowsAreATable) {
   Fixture f;
   auto* values = f.tree.Node<TLz_TableValueConstructor>();
