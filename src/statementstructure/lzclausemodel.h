@@ -158,8 +158,10 @@ class TLzTable : public TLz_Node {
   TLzJoinItem* JoinItem = nullptr;
   TSourceToken* AliasToken = nullptr;
   TLz_AliasClause* AliasClause = nullptr;
-  TSourceToken* LeftParenToken = nullptr;
-  TSourceToken* RightParenToken = nullptr;
+  // The parentheses around the reference, read from its source (they are
+  // rare, and the source holds them anyway): nil for a table built in code.
+  TSourceToken* LeftParenToken() const { return Enclosed ? SourceParen(false) : nullptr; }
+  TSourceToken* RightParenToken() const { return Enclosed ? SourceParen(true) : nullptr; }
   TLz_Attr* NameAttr = nullptr;
   // The call of a table function, the expression of a table expression or
   // the query of a subquery: a table has one of them, so the three share a
@@ -180,6 +182,8 @@ class TLzTable : public TLz_Node {
   int32_t ScopeDepth = 0;
   uint8_t Kind = 0;
   bool TableWrapper = false;
+  // The source reference (nkTableRef) has parentheses around the table.
+  bool Enclosed = false;
 
  private:
   TLzNodeTexts FTexts{this};
@@ -202,6 +206,7 @@ class TLzTable : public TLz_Node {
   // The held object's address, and which of the three it is in its low
   // bits (0: none).
   uintptr_t FHeld = 0;
+  TSourceToken* SourceParen(bool Right) const;
 
  public:
 

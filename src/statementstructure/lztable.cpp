@@ -82,6 +82,12 @@ void TLzTable::Reset() {
   }
 }
 
+TSourceToken* TLzTable::SourceParen(bool Right) const {
+  const auto* ref = NodeCast<TLz_TableRef>(SourceNode);
+  if (ref == nullptr) return nullptr;
+  return Right ? ref->RightParen : ref->LeftParen;
+}
+
 void TLzTable::SetAliasWithAs(bool WithAs) {
   if (AliasClause) AliasClause->WithAs = WithAs;
 }
@@ -194,7 +200,7 @@ WideString TLzTable::GetAsText() {
     }
   }
   if (DbVendor == DbVDB2) blankThen(ItemText(Parts().SampleClause, false));
-  if (LeftParenToken) text = u"( " + text + u" )";
+  if (LeftParenToken()) text = u"( " + text + u" )";
   return text;
 }
 
@@ -251,9 +257,10 @@ WideString TLzTable::GetPrettyText() {
     }
   }
   if (DbVendor == DbVDB2) e.BNode(Parts().SampleClause);
-  if (LeftParenToken) {
-    e.Text = LeftParenToken->GetTextWithComments() + u" " + e.Text + u" " +
-             (RightParenToken ? RightParenToken->GetTextWithComments() : WideString(u")"));
+  if (TSourceToken* left = LeftParenToken()) {
+    TSourceToken* right = RightParenToken();
+    e.Text = left->GetTextWithComments() + u" " + e.Text + u" " +
+             (right ? right->GetTextWithComments() : WideString(u")"));
   }
   return e.Text;
 }
@@ -311,7 +318,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
     // A table that is its name alone, without parentheses, alias or any of
     // the rarer parts, only wraps that name.
     if (Kind == kTableName && NameAttr != nullptr && FParts == nullptr && AliasClause == nullptr &&
-        LeftParenToken == nullptr && RightParenToken == nullptr && !TableWrapper) {
+        !TableWrapper && LeftParenToken() == nullptr && RightParenToken() == nullptr) {
       Visitor->VisitWrapper(this, NameAttr);
       return;
     }
@@ -319,7 +326,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
     TLz_Node* ref = SourceNode;
     auto* tref = NodeCast<TLz_TableRef>(ref);
     TLzEmitter e(TLzEmitter::Walk, Visitor);
-    e.Tok(LeftParenToken);
+    e.Tok(LeftParenToken());
     if (Parts().OnlyToken) e.Tok(Parts().OnlyToken).Tok(tref ? tref->LeftParen : nullptr);
     if (TableWrapper && tref) e.Tok(tref->TableToken()).Tok(tref->TableLeftParen());
     switch (Kind) {
@@ -379,7 +386,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
       e.Tok(KeywordAt(ref, 1));
     }
     if (DbVendor == DbVDB2) e.Node(Parts().SampleClause);
-    e.Tok(RightParenToken);
+    e.Tok(RightParenToken());
     Visitor->PostVisit(this);
   });
 }
@@ -608,14 +615,12 @@ namespace {
   if (Statement == nullptr || ref == nullptr || Node->NodeKind != nkTableRef) return nullptr;
   auto* table = Statement->NewModelObject<TLzTable>();
   table->SourceNode = ref;
+  // The parentheses of ONLY ( name ) are its own.
+  table->Enclosed = ref->OnlyToken() == nullptr && (ref->LeftParen || ref->RightParen);
   table->DbVendor = Statement->DbVendor;
   const bool rare = ref->RareIfMade() != nullptr;
   if (rare) [[unlikely]]
     CopyRareRefParts(table, ref);
-  if (ref->OnlyToken() == nullptr) {
-    table->LeftParenToken = ref->LeftParen;
-    table->RightParenToken = ref->RightParen;
-  }
   table->AliasClause = NodeCast<TLz_AliasClause>(ref->AliasClause);
   table->TableWrapper = ref->TableFlag;
   TLz_Node* item = ref->ReferencedNode;
