@@ -318,9 +318,9 @@ bool BuildTables(WideString& Output, TDbVendor) {
     TSelectSqlStatement subquery(DbVOracle);
     subquery.SetAsText(u"(select f1,f2 from subtable2)");
     t->Kind = kTableSubquery;
-    t->Subquery = &subquery;
+    t->SetSubquery(&subquery);
     run.Add(t->GetAsText());
-    t->Subquery = nullptr;
+    t->SetSubquery(nullptr);
   }
   return Finish(run, Output, u"", kLB + kLB + u"***build sql error:" + kLB);
 }
@@ -637,7 +637,7 @@ bool BuildSelect(WideString& Output, TDbVendor Vendor) {
     t->Kind = kTableSubquery;
     TSelectSqlStatement* sub = SimpleSelect(keep, s, Vendor, {u"f3"}, u"t3");
     sub->ParenCount = 1;
-    t->Subquery = sub;
+    t->SetSubquery(sub);
     join(s, t);
     AddStatement(run, s);
   }
@@ -744,8 +744,8 @@ bool BuildUpdate(WideString& Output, TDbVendor Vendor) {
   auto* s2 = keep.Make<TUpdateSqlStatement>(Vendor);
   TLzTable* t = NewTable(s2, {});
   t->Kind = kTableSubquery;
-  t->Subquery = SimpleSelect(keep, s2, Vendor, {u"f1", u"f2"}, u"t1");
-  t->Subquery->ParenCount = 1;
+  t->SetSubquery(SimpleSelect(keep, s2, Vendor, {u"f1", u"f2"}, u"t1"));
+  t->Subquery()->ParenCount = 1;
   TLzJoin* j = NewJoin(s2, t);
   j->AliasClause = Alias(s2, u"b", true);
   s2->TargetTables->Add(j);
@@ -777,8 +777,8 @@ bool BuildInsert(WideString& Output, TDbVendor Vendor) {
   auto* s2 = keep.Make<TInsertSqlStatement>(Vendor);
   s2->TargetTable = NewTable(s2, {});
   s2->TargetTable->Kind = kTableSubquery;
-  s2->TargetTable->Subquery = SimpleSelect(keep, s2, Vendor, {u"f1", u"f2"}, u"t2");
-  s2->TargetTable->Subquery->ParenCount = 1;
+  s2->TargetTable->SetSubquery(SimpleSelect(keep, s2, Vendor, {u"f1", u"f2"}, u"t2"));
+  s2->TargetTable->Subquery()->ParenCount = 1;
   Row(s2, {u"v1", u"v2"});
   AddStatement(run, s2);
   s2->TargetTable->AliasClause = Alias(s2, u"t2alias");

@@ -762,6 +762,9 @@ TLzNodeArena::~TLzNodeArena() {
 namespace {
 // The large blocks of a pool that grows without a guess of what it takes.
 constexpr size_t kLargePoolChunk = 2 * kLargeBlockBytes;
+// The step of the heap's own large allocations (a page): a chunk sized to
+// the run's last stretch is rounded to it.
+constexpr size_t kHeapPageBytes = 4096;
 }  // namespace
 
 TLzArenaBlockPool::~TLzArenaBlockPool() {
@@ -794,9 +797,13 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
       }
       if (FExpectMore != 0) {
         // A guess a little short costs one more chunk; rounded up to the
-        // first chunk's size.
-        const size_t expected = FExpectMore + FExpectMore / 8;
-        const size_t rounded = (expected + FFirstChunk - 1) & ~(FFirstChunk - 1);
+        // first chunk's size. The run's last stretch, under a huge page,
+        // takes a chunk of just the guess: it is counted whole, and a short
+        // guess costs one more chunk sized by a fresher guess.
+        const bool last = FExpectMore < kLargeBlockBytes;
+        const size_t expected = last ? FExpectMore : FExpectMore + FExpectMore / 8;
+        const size_t step = last ? kHeapPageBytes : FFirstChunk;
+        const size_t rounded = (expected + step - 1) & ~(step - 1);
         // A run that will take several huge pages more asks for them at
         // once, in a large block, which a fresh process fills with a fault
         // per huge page.
@@ -831,6 +838,9 @@ bool TLzArenaBlockPool::UseMoreOfChunk(size_t Size) {
   TChunk& chunk = FChunks[FChunk];
   const auto wanted = static_cast<size_t>(FNext - chunk.Bytes) + Size;
   if (!chunk.Large || wanted > chunk.Size) return false;
+  // The run's last stretch goes to a chunk sized to it (see Take): a huge
+  // page more is counted whole however little of it the run fills.
+  if (FExpectMore != 0 && FExpectMore < kLargeBlockBytes) return false;
   TLargeBlock block{chunk.Bytes, chunk.Size, chunk.Used};
   UseMoreOfLargeBlock(block, wanted);
   chunk.Used = block.Used;

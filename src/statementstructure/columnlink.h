@@ -80,10 +80,10 @@ inline TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
     }
     // A MERGE names its target's columns without a qualifier (SET, the
     // INSERT list) and its query source's through the source's alias.
-    if (table->Kind == kTableSubquery && table->Subquery != nullptr &&
+    if (table->Kind == kTableSubquery && table->Subquery() != nullptr &&
         Statement->SqlStatementType != sstMerge) {
       if (TSourceToken* found =
-              table->Subquery->FindResultColumn(ColumnToken->GetTokenText(), true)) {
+              table->Subquery()->FindResultColumn(ColumnToken->GetTokenText(), true)) {
         Owner = found->Links().QualifierToken;
         return true;
       }

@@ -158,20 +158,55 @@ class TLzTable : public TLz_Node {
   TLzJoinItem* JoinItem = nullptr;
   TSourceToken* AliasToken = nullptr;
   TLz_AliasClause* AliasClause = nullptr;
-  TSourceToken* LeftParenToken = nullptr;
-  TSourceToken* RightParenToken = nullptr;
+  // The parentheses around the reference, read from its source (they are
+  // rare, and the source holds them anyway): nil for a table built in code.
+  TSourceToken* LeftParenToken() const { return Enclosed ? SourceParen(false) : nullptr; }
+  TSourceToken* RightParenToken() const { return Enclosed ? SourceParen(true) : nullptr; }
   TLz_Attr* NameAttr = nullptr;
-  TLz_Node* FunctionCall = nullptr;
-  TLz_Node* Expression = nullptr;
-  TSelectSqlStatement* Subquery = nullptr;
+  // The call of a table function, the expression of a table expression or
+  // the query of a subquery: a table has one of them, so the three share a
+  // word, whose low bits, which an object's alignment keeps clear, tell
+  // which it holds. Each reads nil while the word holds another or none;
+  // setting one replaces whichever was held, and setting nil clears only
+  // its own.
+  TLz_Node* FunctionCall() const { return static_cast<TLz_Node*>(Held(kHoldsCall)); }
+  void SetFunctionCall(TLz_Node* Call) { Hold(kHoldsCall, Call); }
+  TLz_Node* Expression() const { return static_cast<TLz_Node*>(Held(kHoldsExpression)); }
+  void SetExpression(TLz_Node* Node) { Hold(kHoldsExpression, Node); }
+  TSelectSqlStatement* Subquery() const {
+    return static_cast<TSelectSqlStatement*>(Held(kHoldsQuery));
+  }
+  void SetSubquery(TSelectSqlStatement* Query) { Hold(kHoldsQuery, Query); }
   TCustomSqlStatement* OwnerStatement = nullptr;
   // The walk depth at which the object inspection put the table in scope.
   int32_t ScopeDepth = 0;
   uint8_t Kind = 0;
   bool TableWrapper = false;
+  // The source reference (nkTableRef) has parentheses around the table.
+  bool Enclosed = false;
 
  private:
   TLzNodeTexts FTexts{this};
+  static constexpr uintptr_t kHoldsCall = 1;
+  static constexpr uintptr_t kHoldsExpression = 2;
+  static constexpr uintptr_t kHoldsQuery = 3;
+  static constexpr uintptr_t kHoldsMask = 3;
+  void* Held(uintptr_t What) const {
+    return (FHeld & kHoldsMask) == What ? reinterpret_cast<void*>(FHeld & ~kHoldsMask) : nullptr;
+  }
+  void Hold(uintptr_t What, const void* Node) {
+    if (Node == nullptr) {
+      if ((FHeld & kHoldsMask) == What) FHeld = 0;
+      return;
+    }
+    // Every node and statement is aligned past the mark's bits.
+    assert((reinterpret_cast<uintptr_t>(Node) & kHoldsMask) == 0);
+    FHeld = reinterpret_cast<uintptr_t>(Node) | What;
+  }
+  // The held object's address, and which of the three it is in its low
+  // bits (0: none).
+  uintptr_t FHeld = 0;
+  TSourceToken* SourceParen(bool Right) const;
 
  public:
 

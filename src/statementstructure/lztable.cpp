@@ -82,6 +82,12 @@ void TLzTable::Reset() {
   }
 }
 
+TSourceToken* TLzTable::SourceParen(bool Right) const {
+  const auto* ref = NodeCast<TLz_TableRef>(SourceNode);
+  if (ref == nullptr) return nullptr;
+  return Right ? ref->RightParen : ref->LeftParen;
+}
+
 void TLzTable::SetAliasWithAs(bool WithAs) {
   if (AliasClause) AliasClause->WithAs = WithAs;
 }
@@ -126,11 +132,11 @@ WideString TLzTable::CoreText(bool Pretty) {
     case kTableName:
       return ItemText(NameAttr, Pretty);
     case kTableFunction:
-      return ItemText(FunctionCall, Pretty);
+      return ItemText(FunctionCall(), Pretty);
     case kTableExpression:
-      return ItemText(Expression, Pretty);
+      return ItemText(Expression(), Pretty);
     case kTableSubquery:
-      return ItemText(Subquery, Pretty);
+      return ItemText(Subquery(), Pretty);
     case kTableDataChange: {
       WideString text = ItemText(KeywordAt(Parts().DataChangeRef, 0)) + u" " +
                         ItemText(KeywordAt(Parts().DataChangeRef, 1)) +
@@ -194,7 +200,7 @@ WideString TLzTable::GetAsText() {
     }
   }
   if (DbVendor == DbVDB2) blankThen(ItemText(Parts().SampleClause, false));
-  if (LeftParenToken) text = u"( " + text + u" )";
+  if (LeftParenToken()) text = u"( " + text + u" )";
   return text;
 }
 
@@ -207,10 +213,10 @@ WideString TLzTable::GetPrettyText() {
   if (TableWrapper && tref) e.Tok(tref->TableToken()).Tok(tref->TableLeftParen());
   switch (Kind) {
     case kTableExpression:
-      e.Indented(Expression);
+      e.Indented(Expression());
       break;
     case kTableSubquery:
-      e.Indented(Subquery);
+      e.Indented(Subquery());
       break;
     case kTableDataChange:
       e.Tok(KeywordAt(Parts().DataChangeRef, 0))
@@ -251,9 +257,10 @@ WideString TLzTable::GetPrettyText() {
     }
   }
   if (DbVendor == DbVDB2) e.BNode(Parts().SampleClause);
-  if (LeftParenToken) {
-    e.Text = LeftParenToken->GetTextWithComments() + u" " + e.Text + u" " +
-             (RightParenToken ? RightParenToken->GetTextWithComments() : WideString(u")"));
+  if (TSourceToken* left = LeftParenToken()) {
+    TSourceToken* right = RightParenToken();
+    e.Text = left->GetTextWithComments() + u" " + e.Text + u" " +
+             (right ? right->GetTextWithComments() : WideString(u")"));
   }
   return e.Text;
 }
@@ -269,10 +276,10 @@ WideString TLzTable::GetAsXml() {
       body += u"</simpletable>";
       break;
     case kTableExpression:
-      if (TableWrapper) body = u"<tabledtable>" + ItemXml(Expression) + alias + u"</tabledtable>";
+      if (TableWrapper) body = u"<tabledtable>" + ItemXml(Expression()) + alias + u"</tabledtable>";
       break;
     case kTableFunction:
-      body = ItemXml(FunctionCall);
+      body = ItemXml(FunctionCall());
       if (AliasClause) {
         body += LineBreak;
         body += alias;
@@ -280,7 +287,7 @@ WideString TLzTable::GetAsXml() {
       break;
     case kTableSubquery: {
       const char16_t* tag = TableWrapper ? u"tabledtable" : u"subquerytable";
-      body = u"<" + WideString(tag) + u">" + ItemXml(Subquery) + alias + u"</" + tag + u">";
+      body = u"<" + WideString(tag) + u">" + ItemXml(Subquery()) + alias + u"</" + tag + u">";
       break;
     }
     case kTableDataChange:
@@ -311,7 +318,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
     // A table that is its name alone, without parentheses, alias or any of
     // the rarer parts, only wraps that name.
     if (Kind == kTableName && NameAttr != nullptr && FParts == nullptr && AliasClause == nullptr &&
-        LeftParenToken == nullptr && RightParenToken == nullptr && !TableWrapper) {
+        !TableWrapper && LeftParenToken() == nullptr && RightParenToken() == nullptr) {
       Visitor->VisitWrapper(this, NameAttr);
       return;
     }
@@ -319,7 +326,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
     TLz_Node* ref = SourceNode;
     auto* tref = NodeCast<TLz_TableRef>(ref);
     TLzEmitter e(TLzEmitter::Walk, Visitor);
-    e.Tok(LeftParenToken);
+    e.Tok(LeftParenToken());
     if (Parts().OnlyToken) e.Tok(Parts().OnlyToken).Tok(tref ? tref->LeftParen : nullptr);
     if (TableWrapper && tref) e.Tok(tref->TableToken()).Tok(tref->TableLeftParen());
     switch (Kind) {
@@ -327,13 +334,13 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
         e.Node(NameAttr);
         break;
       case kTableExpression:
-        e.Node(Expression);
+        e.Node(Expression());
         break;
       case kTableFunction:
-        e.Node(FunctionCall);
+        e.Node(FunctionCall());
         break;
       case kTableSubquery:
-        e.Node(Subquery);
+        e.Node(Subquery());
         break;
       case kTableDataChange:
         e.Tok(KeywordAt(Parts().DataChangeRef, 0))
@@ -379,7 +386,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
       e.Tok(KeywordAt(ref, 1));
     }
     if (DbVendor == DbVDB2) e.Node(Parts().SampleClause);
-    e.Tok(RightParenToken);
+    e.Tok(RightParenToken());
     Visitor->PostVisit(this);
   });
 }
@@ -391,13 +398,13 @@ void TLzTable::LayoutChildren() {
       core = NameAttr;
       break;
     case kTableExpression:
-      core = Expression;
+      core = Expression();
       break;
     case kTableFunction:
-      core = FunctionCall;
+      core = FunctionCall();
       break;
     case kTableSubquery:
-      core = Subquery;
+      core = Subquery();
       break;
     case kTableDataChange:
       core = Parts().DataChangeStatement;
@@ -516,7 +523,7 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
   }
   if (!done) {
     Table->Kind = kTableFunction;
-    Table->FunctionCall = Call;
+    Table->SetFunctionCall(Call);
     if (call) call->Analyze(Statement, nullptr, 8);
   }
 }
@@ -608,14 +615,12 @@ namespace {
   if (Statement == nullptr || ref == nullptr || Node->NodeKind != nkTableRef) return nullptr;
   auto* table = Statement->NewModelObject<TLzTable>();
   table->SourceNode = ref;
+  // The parentheses of ONLY ( name ) are its own.
+  table->Enclosed = ref->OnlyToken() == nullptr && (ref->LeftParen || ref->RightParen);
   table->DbVendor = Statement->DbVendor;
   const bool rare = ref->RareIfMade() != nullptr;
   if (rare) [[unlikely]]
     CopyRareRefParts(table, ref);
-  if (ref->OnlyToken() == nullptr) {
-    table->LeftParenToken = ref->LeftParen;
-    table->RightParenToken = ref->RightParen;
-  }
   table->AliasClause = NodeCast<TLz_AliasClause>(ref->AliasClause);
   table->TableWrapper = ref->TableFlag;
   TLz_Node* item = ref->ReferencedNode;
@@ -629,12 +634,12 @@ namespace {
       break;
     case nkExpression:
       table->Kind = kTableExpression;
-      table->Expression = item;
+      table->SetExpression(item);
       if (auto* e = NodeCast<TLzCustomExpression>(item)) e->Analyze(Statement, 8, true, nullptr);
       break;
     case nkSelectStmt:
       table->Kind = kTableSubquery;
-      table->Subquery = NewSubquery(Statement, item, table, 8);
+      table->SetSubquery(NewSubquery(Statement, item, table, 8));
       break;
     default:
       BuildRareTableKind(Statement, table, ref, item);

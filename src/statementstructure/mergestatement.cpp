@@ -110,7 +110,7 @@ int32_t TMergeSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       FNamedSource->AliasClause = raw->SourceAlias;
       SourceTable = BuildTableFromReference(this, FNamedSource.get());
       if (SourceTable != nullptr && SourceTable->Kind == kTableSubquery) {
-        SourceStatement = SourceTable->Subquery;
+        SourceStatement = SourceTable->Subquery();
       }
     }
     // A SQL Server source is a table reference the ON condition names too.

@@ -204,7 +204,7 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
     if (table->Kind == kTableName) {
       if (TSourceToken* name = table->GetNameToken()) Pair(name, Token);
     } else if (table->Kind == kTableSubquery) {
-      Token->MutableExtra().SubqueryStatement = table->Subquery;
+      Token->MutableExtra().SubqueryStatement = table->Subquery();
     } else if (table->Kind == kTableFullText) {
       auto* call = NodeCast<TLz_MsSQLContainFreeTableRef>(table->Parts().ContainFreeRef);
       if (call != nullptr && call->TableName != nullptr) {

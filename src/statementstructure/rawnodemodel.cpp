@@ -93,8 +93,8 @@ void BindPivotName(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Attr* Na
   if (token == nullptr) return;
   token->DbObjType = dotField;
   bool linked = false;
-  if (Table != nullptr && Table->Kind == kTableSubquery && Table->Subquery != nullptr) {
-    TSourceToken* column = Table->Subquery->FindResultColumn(token->GetTokenText(), false);
+  if (Table != nullptr && Table->Kind == kTableSubquery && Table->Subquery() != nullptr) {
+    TSourceToken* column = Table->Subquery()->FindResultColumn(token->GetTokenText(), false);
     TSourceToken* qualifier = column != nullptr ? column->Links().QualifierToken : nullptr;
     if (qualifier != nullptr) {
       token->MutableLinks().Location = 8;

@@ -622,18 +622,20 @@ TEST_F(NodeTest, APoolSizesItsNextChunkByWhatTheRunStillTakes) {
   pool.Take(60000);
   const size_t first = pool.Capacity();
   EXPECT_EQ(pool.Taken(), 60000u);
-  // Past the first chunk with 5000 bytes more expected: one chunk of the
-  // smallest size, not one twice the first.
+  // Past the first chunk with 5000 bytes more expected: one chunk that
+  // holds the block, far under the first's size, not one twice the first.
   pool.ExpectMore(5000);
   std::byte* block = pool.Take(8000);
-  EXPECT_EQ(pool.Capacity(), 2 * first);
+  EXPECT_GE(pool.Capacity(), first + 8000);
+  EXPECT_LE(pool.Capacity(), first + 8192);
   EXPECT_EQ(pool.Taken(), 68000u);
   ASSERT_TRUE(pool.GiveBack(block + 8000, block + 1000));
   EXPECT_EQ(pool.Taken(), 61008u);
   // A block larger than the guess still gets a chunk that holds it.
+  const size_t second = pool.Capacity();
   pool.ExpectMore(100);
   pool.Take(200000);
-  EXPECT_GE(pool.Capacity(), 2 * first + 200000);
+  EXPECT_GE(pool.Capacity(), second + 200000);
   pool.Reset();
   EXPECT_EQ(pool.Taken(), 0u);
 }
@@ -662,6 +664,13 @@ TEST_F(NodeTest, APoolPutsALargeGuessInUseAsBlocksReachIt) {
     EXPECT_EQ(pool.Capacity(), guessed);
     EXPECT_EQ(LargeBlockBytesInUse(), before + 3 * kLargeBlockBytes);
     EXPECT_LT(last, first + 3 * kLargeBlockBytes);
+    // The last stretch, guessed at under a huge page, takes a chunk of the
+    // guess (rounded to a page) rather than a fourth huge page.
+    pool.ExpectMore(100000);
+    for (int i = 0; i < 8 && pool.Capacity() == guessed; ++i) pool.Take(4096);
+    EXPECT_EQ(LargeBlockBytesInUse(), before + 3 * kLargeBlockBytes);
+    EXPECT_GE(pool.Capacity(), guessed + 100000);
+    EXPECT_LT(pool.Capacity(), guessed + 100000 + 4096);
 
     pool.Reset();
     for (int i = 0; i < 200; ++i) pool.Take(4096);

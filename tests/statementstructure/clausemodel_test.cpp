@@ -327,17 +327,42 @@ TEST(Table, DerivedTableXmlAndChildStatement) {
   });
   TLzTable* table = BuildTableFromReference(&f.stmt, ref);
   ASSERT_EQ(table->Kind, kTableSubquery);
-  ASSERT_NE(table->Subquery, nullptr);
-  EXPECT_EQ(table->Subquery->ParentLocation, 8);
-  EXPECT_EQ(table->Subquery->ParentNode(), table);
+  ASSERT_NE(table->Subquery(), nullptr);
+  EXPECT_EQ(table->Subquery()->ParentLocation, 8);
+  EXPECT_EQ(table->Subquery()->ParentNode(), table);
   EXPECT_EQ(f.stmt.ChildStatementCount(), 1);
   ASSERT_EQ(fired.size(), 1u);
   EXPECT_EQ(fired[0], table);
   const WideString xml = table->GetAsXml();
-  const WideString expected = u"<lztable><subquerytable>" + table->Subquery->GetAsXml() +
+  const WideString expected = u"<lztable><subquerytable>" + table->Subquery()->GetAsXml() +
                               ref->AliasClause->GetAsXml() + u"</subquerytable></lztable>";
   EXPECT_EQ(N(xml), N(expected));
   EXPECT_EQ(XmlChecker::FragmentError(xml), "");
+}
+
+// A table holds one of a function call, an expression and a query: setting
+// one replaces the one held, and clearing one not held keeps the held one.
+TEST(Table, CallExpressionAndQueryShareOneWord) {
+  Fixture f;
+  TLzTable table;
+  TLz_Node* call = f.Const(u"f");
+  TLz_Node* expression = f.Const(u"1");
+  TSelectSqlStatement query(DbVOracle);
+  const auto held = [&] {
+    return std::vector<const void*>{table.FunctionCall(), table.Expression(), table.Subquery()};
+  };
+  using Held = std::vector<const void*>;
+  table.SetFunctionCall(call);
+  EXPECT_EQ(held(), (Held{call, nullptr, nullptr}));
+  table.SetExpression(nullptr);
+  table.SetSubquery(nullptr);
+  EXPECT_EQ(held(), (Held{call, nullptr, nullptr}));
+  table.SetSubquery(&query);
+  EXPECT_EQ(held(), (Held{nullptr, nullptr, &query}));
+  table.SetExpression(expression);
+  EXPECT_EQ(held(), (Held{nullptr, expression, nullptr}));
+  table.SetExpression(nullptr);
+  EXPECT_EQ(held(), (Held{nullptr, nullptr, nullptr}));
 }
 
 TEST(Table, ValuesRowsAreATable) {

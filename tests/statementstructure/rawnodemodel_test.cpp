@@ -230,7 +230,7 @@ TEST(RawNodeBinding, PivotColumnsOfADerivedTableFollowItsResultColumns) {
   TLzTable* table = BuildTableFromReference(&f.stmt, ref);
   ASSERT_EQ(table->Kind, kTableSubquery);
   // The nested statement the table made answers nothing; ask the stub.
-  table->Subquery = query;
+  table->SetSubquery(query);
   f.events.clear();
   ref->PivotTable()->BindPivotColumns(&f.stmt, table);
 

@@ -65,7 +65,7 @@ class OracleScript {
 
 TSelectSqlStatement* FromSubquery(TSelectSqlStatement* s, int32_t join = 0) {
   TLzTable* table = s->FromJoins->GetJoin(join)->Table;
-  return table != nullptr ? table->Subquery : nullptr;
+  return table != nullptr ? table->Subquery() : nullptr;
 }
 
 // ---- set operations -----------------------------------------------------------------------

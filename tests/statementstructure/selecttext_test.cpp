@@ -446,7 +446,7 @@ TEST_F(ParsedQueryTest, UnreadQueryKeepsItsSourceText) {
   s = ParseOne(nested, u"select x from ((select a from t union select b from u) order by 1) s");
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(s->GetTables()->Count(), 1);
-  TSelectSqlStatement* subquery = s->GetTables()->GetItem(0)->Subquery;
+  TSelectSqlStatement* subquery = s->GetTables()->GetItem(0)->Subquery();
   ASSERT_NE(subquery, nullptr);
   subquery->Parsed = false;
   EXPECT_EQ(s->GetText(),

@@ -182,7 +182,7 @@ class NameTree {
                              std::u16string_view alias) {
     auto* table = new TLzTable(stmt);
     table->Kind = kTableSubquery;
-    table->Subquery = subquery;
+    table->SetSubquery(subquery);
     AddAlias(stmt, table, alias);
     stmt->GetTables()->Add(table);
     return table;
