@@ -99,6 +99,9 @@ class TLzLayoutContexts {
       TLzLayoutContext& d = SlotAt(at);
       return d.Stamp == FStamp ? &d : nullptr;
     }
+    // The statement laid out, made apart from its arena, is asked for
+    // several times too: inline as well, without the call to the hash.
+    if (Node == FRoot && Node != nullptr) return FRootSlot->Stamp == FStamp ? FRootSlot : nullptr;
     return FindOutside(Node);
   }
   // A large statement's table is not kept for the small ones after it.
