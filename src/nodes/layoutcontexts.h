@@ -99,15 +99,24 @@ class TLzLayoutContexts {
       TLzLayoutContext& d = SlotAt(at);
       return d.Stamp == FStamp ? &d : nullptr;
     }
+    // The statement laid out, made apart from its arena, is asked for
+    // several times too: inline as well, without the call to the hash.
+    if (Node == FRoot && Node != nullptr) return FRootSlot->Stamp == FStamp ? FRootSlot : nullptr;
     return FindOutside(Node);
   }
   // A large statement's table is not kept for the small ones after it.
   void Reset() {
-    FTable.Reset(65536);
+    FTable.Reset(kKeptTableSlots);
     FLastNode = nullptr;
     FLast = nullptr;
     FLevelNode = nullptr;
     if (FSpan != 0) ResetDirect();
+  }
+  // Whether a large statement grew the tables past what Reset keeps: those
+  // are let go of as soon as its layout ends, where the small ones wait for
+  // the next layout to empty them as it begins.
+  bool Large() const {
+    return FTable.Capacity() > kKeptTableSlots || FDirectSlots.size() > kKeptDirectSlots;
   }
 
  private:
@@ -116,6 +125,8 @@ class TLzLayoutContexts {
   static constexpr unsigned kDirectShift = 5;
   static constexpr size_t kDirectStep = size_t{1} << kDirectShift;
   static_assert(sizeof(TLz_Node) >= kDirectStep);
+  static constexpr size_t kKeptTableSlots = 65536;
+  static constexpr size_t kKeptDirectSlots = 4096;
   // Whether Node lies in the table by address, at Offset from its start.
   [[gnu::always_inline]] bool Covers(const TLz_Node* Node, uintptr_t& Offset) const {
     Offset = reinterpret_cast<uintptr_t>(Node) - FLow;

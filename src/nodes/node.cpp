@@ -167,8 +167,7 @@ void TLzLayoutContexts::ResetDirect() {
   FSpan = 0;
   FRoot = nullptr;
   // A large statement's table is not kept for the small ones after it.
-  constexpr size_t kKeptSlots = 4096;
-  if (FDirectSlots.size() > kKeptSlots) {
+  if (FDirectSlots.size() > kKeptDirectSlots) {
     std::vector<TLzLayoutContext>().swap(FDirectSlots);
     FDirect = nullptr;
   }

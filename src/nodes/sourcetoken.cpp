@@ -5,6 +5,7 @@
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "nodes/layoutcontexts.h"
 #include "nodes/u_nodes.h"
 
 namespace lz {
@@ -322,7 +323,9 @@ TLzLayoutEditScope::~TLzLayoutEditScope() {
   log.Open = false;
   TheLayoutEditLogOpen = false;
   ++log.Generation;
-  ResetLayoutContexts();
+  // The next scope empties the layout contexts as it opens; a statement's
+  // layout ends with one more emptying only when it grew them large.
+  if (TheLayoutContexts != nullptr && TheLayoutContexts->Large()) ResetLayoutContexts();
   // A large statement's log is not kept for the small ones after it.
   if (log.Tokens.capacity() > 65536) {
     std::vector<const TSourceToken*>().swap(log.Tokens);
