@@ -290,13 +290,27 @@ bool TCustomZelkorSqlParser::ParseRunStatement(TCustomSqlStatement* Statement) {
   return errors;
 }
 
+void TCustomZelkorSqlParser::GuessStatementBlocks(int32_t SplitAt) {
+  FStatementGuessAt = SplitAt;
+  // The statement pool's bytes a token so far tell what the rest of the
+  // script's statements take; in floating point, since a few bytes a token
+  // cut to whole ones would miss by a large share.
+  const auto at = static_cast<size_t>(SplitAt);
+  if (at == 0 || at >= FRunScriptTokens) return;
+  FStatementBlocks.ExpectMore(static_cast<size_t>(static_cast<double>(FStatementBlocks.Taken()) *
+                                                  static_cast<double>(FRunScriptTokens - at) /
+                                                  static_cast<double>(at)));
+}
+
 void TCustomZelkorSqlParser::ParseCompleteStatements(int32_t SplitAt) {
-  if (!FParseAsSplit || FSplitParseFailure) return;
   // Statements parse in batches of about this many tokens: few enough that
   // the batch's tokens are still in the second-level cache, enough that the
   // split's code and the parser's do not take turns in the instruction
-  // cache at every statement.
+  // cache at every statement. The statement pool's guess is as fresh: a
+  // chunk taken on a guess a batch old is a batch's statements too large.
   constexpr int32_t kBatchTokens = 1 << 10;
+  if (SplitAt - FStatementGuessAt >= kBatchTokens) GuessStatementBlocks(SplitAt);
+  if (!FParseAsSplit || FSplitParseFailure) return;
   if (SplitAt - FSplitBatchStart < kBatchTokens) return;
   // Every statement start asks, and few begin a batch: the batch is read out
   // of line, so that the answer "not yet" costs a few tests.
@@ -339,6 +353,7 @@ void TCustomZelkorSqlParser::ResetSplitParse() {
   FRunParsedTokens = 0;
   FSplitParsed = 0;
   FSplitBatchStart = 0;
+  FStatementGuessAt = 0;
   FSplitErrorStatements.clear();
   FSplitParseFailure = nullptr;
 }

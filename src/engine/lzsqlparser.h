@@ -299,8 +299,10 @@ class TCustomZelkorSqlParser {
   bool ParseRunStatement(TCustomSqlStatement* Statement);
   // Parses the delivered statements the split can no longer add a token to,
   // while a run parses as it splits; SplitAt is the index of the token the
-  // split has reached.
+  // split has reached. Every splitter calls it at each statement start.
   void ParseCompleteStatements(int32_t SplitAt);
+  // Tells the statement pool what the rest of the split will take.
+  __attribute__((noinline)) void GuessStatementBlocks(int32_t SplitAt);
   // ---- split steps shared by the splitters ----
   // Takes T into CurrentStatement (linked to it, or only listed in it).
   void TakeToken(TSourceToken* T);
@@ -360,6 +362,8 @@ class TCustomZelkorSqlParser {
   int32_t FSplitParsed = 0;
   // The token the split had reached when the last batch parsed.
   int32_t FSplitBatchStart = 0;
+  // Where the split last guessed what the rest of its statements take.
+  int32_t FStatementGuessAt = 0;
   std::vector<int32_t> FSplitErrorStatements;
   std::exception_ptr FSplitParseFailure;
   // The run's tokens made as the split reaches them, while it parses as it

@@ -523,6 +523,11 @@ class TLzStatementBlocks {
   // Every block handed out is free again; the chunks stay for the next run.
   void Reset() { FBlocks.Reset(); }
   size_t Capacity() const { return FBlocks.Capacity(); }
+  // Bytes handed out since Reset.
+  size_t Taken() const { return FBlocks.Taken(); }
+  // About how many more bytes the run will take (0: unknown), as for the
+  // node arenas' pool: the run's last chunk is then sized to it.
+  void ExpectMore(size_t Bytes) { FBlocks.ExpectMore(Bytes); }
   // The blocks NewScriptStatement takes from on this thread; nil: the heap.
   static TLzStatementBlocks* Current();
 
