@@ -89,7 +89,13 @@ void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
   // A walker serves the statements of a run, whose trees nest this deep or
   // little more: room for them at once rather than by doubling from one.
   constexpr size_t kFirstDepth = 32;
-  FItems.resize(std::max(kFirstDepth, 2 * FItems.size()));
+  const size_t depth = size();
+  const size_t unstarted = FBase != nullptr ? static_cast<size_t>(Unstarted - FBase) : 1;
+  FItems.resize(std::max(kFirstDepth + 1, 2 * FItems.size()));
+  FBase = FItems.data();
+  FTop = FBase + depth;
+  FLast = FBase + (FItems.size() - 1);
+  Unstarted = FBase + unstarted;
 }
 
 int32_t TLzTokenBoundsVisitor::Run() {
@@ -97,7 +103,6 @@ int32_t TLzTokenBoundsVisitor::Run() {
   // read once, not for every node.
   FContexts = TheLayoutEditLogOpen ? TheLayoutContexts : nullptr;
   FOpen.clear();
-  FUnstarted = 0;
   FLastClosed = {};
   if (Root != nullptr && Root->HasSearchableTokens()) Root->Iterate(this);
   return 0;
@@ -134,7 +139,7 @@ int32_t TLzTokenBoundsVisitor::Run() {
 // of the object it stood in so far.
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::NoteClosed(const TOpen& Closed) {
   FLastClosed = Closed;
-  if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
+  if (Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
@@ -153,7 +158,7 @@ int32_t TLzTokenBoundsVisitor::Run() {
   FLastClosed = FOpen.back();
   FOpen.pop_back();
   KeepBounds(FLastClosed);
-  if (!FOpen.empty() && FLastClosed.LastSolid != nullptr) {
+  if (FLastClosed.LastSolid != nullptr) {
     FOpen.back().LastSolid = FLastClosed.LastSolid;
   }
 }
@@ -190,9 +195,12 @@ void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::StartOpen(TSourceToken* First) {
-  for (; FUnstarted < FOpen.size(); ++FUnstarted) {
-    if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = First;
+  TOpen* const top = &FOpen.back();
+  if (FOpen.Unstarted > top) return;
+  for (TOpen* open = FOpen.Unstarted; open <= top; ++open) {
+    if (open->First == nullptr) open->First = First;
   }
+  FOpen.Unstarted = top + 1;
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Record(TSourceToken* Token) {
@@ -200,7 +208,7 @@ void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
   FLastClosed.Object = nullptr;
   StartOpen(Token);
   // The last solid token is handed up when an object is left.
-  if (Token->IsSolid() && !FOpen.empty()) FOpen.back().LastSolid = Token;
+  if (Token->IsSolid()) FOpen.back().LastSolid = Token;
 }
 
 void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
@@ -215,7 +223,7 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   // entered, and so never matches.
   if (!FOpen.empty() && FOpen.back().Object == Obj) [[likely]] {
     CloseLast();
-    FUnstarted = std::min(FUnstarted, FOpen.size());
+    FOpen.Unstarted = std::min(FOpen.Unstarted, &FOpen.back() + 1);
   } else {
     CloseUpTo(Obj);
   }
@@ -231,7 +239,7 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   while (at > 0 && FOpen[at - 1].Object != Obj) --at;
   if (at == 0) return;
   while (FOpen.size() >= at) CloseLast();
-  FUnstarted = std::min(FUnstarted, FOpen.size());
+  FOpen.Unstarted = std::min(FOpen.Unstarted, &FOpen.back() + 1);
 }
 
 // Whether the leaf steps keep an entry for Leaf, a name or a constant under
