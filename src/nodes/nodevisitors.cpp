@@ -135,16 +135,15 @@ int32_t TLzTokenBoundsVisitor::Run() {
   KeepSearchedBounds(Closed);
 }
 
-// The object left is the last closed, and its last solid token is the last
-// of the object it stood in so far.
+// The object a leaf step left (a name, a constant, an alias, or a wrapper,
+// field or pair of them) is the last closed, and its last solid token is
+// the last of the object it stood in so far. No object takes over the
+// bounds of such an object (only a statement takes those of its WITH
+// clause), so it is noted as none: the next PreVisit then takes its common
+// path, and the step writes one field where the record took four.
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::NoteClosed(const TOpen& Closed) {
-  FLastClosed = Closed;
+  FLastClosed.Object = nullptr;
   if (Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
-}
-
-[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
-  KeepBounds(Closed);
-  NoteClosed(Closed);
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepPart(const TOpen& Closed) {

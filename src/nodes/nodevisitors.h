@@ -95,16 +95,14 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void CloseLast();
   // Leaves Obj, entered before the last one, and every one entered after it.
   void CloseUpTo(TLzVisitedAbs* Obj);
-  // Keeps the bounds of an object left; hands its last solid token up.
-  void Keep(const TOpen& Closed);
-  // Keep's record in the layout contexts alone.
+  // The record in the layout contexts of the bounds of an object left.
   void KeepBounds(const TOpen& Closed);
-  // KeepBounds and Keep of a node that is no statement.
+  // KeepBounds of a node that is no statement, and with NoteClosed.
   void KeepPartBounds(const TOpen& Closed);
   void KeepPart(const TOpen& Closed);
   // What both keep of a node that answers every search.
   void KeepSearchedBounds(const TOpen& Closed);
-  // What Keep and KeepPart note of the object left besides its bounds.
+  // What the leaf steps note of the object left besides its bounds.
   void NoteClosed(const TOpen& Closed);
   // Whether Node takes over the bounds of the object left before it.
   bool TakesLastClosed(TLz_Node* Node) const;
@@ -154,7 +152,8 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   // Objects entered and not yet left.
   TOpenStack FOpen;
   // The object left last, while no token followed it: a part walked ahead
-  // of the object entered next.
+  // of the object entered next. Only a PostVisit notes one; what a leaf
+  // step leaves is never such a part (NoteClosed).
   TOpen FLastClosed{};
   // The layout contexts that keep the bounds while the edit log is open;
   // nil while it is closed, when the nodes' format parts keep them.
