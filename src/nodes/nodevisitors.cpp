@@ -117,13 +117,29 @@ int32_t TLzTokenBoundsVisitor::Run() {
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepBounds(const TOpen& Closed) {
-  // A node that answers no search keeps no bounds, as its own search gives
-  // none; only a statement may answer none, and asking costs a call.
-  if (Closed.Node != nullptr &&
-      (Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
-       Closed.Node->HasSearchableTokens())) {
-    KeepSearchedBounds(Closed);
+  if (Closed.Node == nullptr) return;
+  if (Closed.Node->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement) [[unlikely]] {
+    KeepStatementBounds(Closed);
+    return;
   }
+  KeepSearchedBounds(Closed);
+}
+
+// Apart from KeepBounds: a statement, one a tree or a few, asks a call, and
+// lies outside its arena's table by address (the walk's root has a slot of
+// its own), which the several nodes' step took the way round to.
+[[gnu::noinline]] void TLzTokenBoundsVisitor::KeepStatementBounds(const TOpen& Closed) {
+  // A node that answers no search keeps no bounds, as its own search gives
+  // none; only a statement may answer none.
+  if (!Closed.Node->HasSearchableTokens() || Closed.First == nullptr) return;
+  TSourceToken* const last = Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First;
+  if (FContexts == nullptr) {
+    KeepTokenBounds(nullptr, Closed.Node, Closed.First, last);
+    return;
+  }
+  TLzLayoutContext& c = FContexts->Make(Closed.Node);
+  c.StartToken = Closed.First;
+  c.EndToken = last;
 }
 
 // KeepBounds of a node that is no statement, and so answers every search:

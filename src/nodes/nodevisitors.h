@@ -102,6 +102,8 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void KeepPart(const TOpen& Closed);
   // What both keep of a node that answers every search.
   void KeepSearchedBounds(const TOpen& Closed);
+  // KeepBounds of a statement.
+  void KeepStatementBounds(const TOpen& Closed);
   // What the leaf steps note of the object left besides its bounds.
   void NoteClosed(const TOpen& Closed);
   // Whether Node takes over the bounds of the object left before it.
