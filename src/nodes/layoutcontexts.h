@@ -7,6 +7,7 @@
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -89,7 +90,17 @@ class TLzLayoutContexts {
       }
       return;
     }
-    KeepBoundsInTable(Nodes, First, Last);
+    // Handed on by value, built only on this path: arrays passed by
+    // reference were written out on the common path too.
+    std::array<const TLz_Node*, N> nodes;
+    std::array<TSourceToken*, N> first;
+    std::array<TSourceToken*, N> last;
+    for (size_t k = 0; k < N; ++k) {
+      nodes[k] = Nodes[k];
+      first[k] = First[k];
+      last[k] = Last[k];
+    }
+    KeepBoundsInTable(nodes, first, last);
   }
   // A node's steps ask for their own node's entry several times in a row
   // (its bounds, its parent, its flags): the last entry found in the table
@@ -165,9 +176,9 @@ class TLzLayoutContexts {
   }
   // KeepBounds of N nodes of which some lie outside the table by address.
   template <size_t N>
-  [[gnu::noinline]] void KeepBoundsInTable(const TLz_Node* const (&Nodes)[N],
-                                           TSourceToken* const (&First)[N],
-                                           TSourceToken* const (&Last)[N]) {
+  [[gnu::noinline]] void KeepBoundsInTable(std::array<const TLz_Node*, N> Nodes,
+                                           std::array<TSourceToken*, N> First,
+                                           std::array<TSourceToken*, N> Last) {
     for (size_t k = 0; k < N; ++k) {
       TLzLayoutContext& c = Make(Nodes[k]);
       c.StartToken = First[k];

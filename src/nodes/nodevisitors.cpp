@@ -89,7 +89,13 @@ void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
   // A walker serves the statements of a run, whose trees nest this deep or
   // little more: room for them at once rather than by doubling from one.
   constexpr size_t kFirstDepth = 32;
-  FItems.resize(std::max(kFirstDepth, 2 * FItems.size()));
+  const size_t depth = size();
+  const size_t unstarted = FBase != nullptr ? static_cast<size_t>(Unstarted - FBase) : 1;
+  FItems.resize(std::max(kFirstDepth + 1, 2 * FItems.size()));
+  FBase = FItems.data();
+  FTop = FBase + depth;
+  FLast = FBase + (FItems.size() - 1);
+  Unstarted = FBase + unstarted;
 }
 
 int32_t TLzTokenBoundsVisitor::Run() {
@@ -97,7 +103,6 @@ int32_t TLzTokenBoundsVisitor::Run() {
   // read once, not for every node.
   FContexts = TheLayoutEditLogOpen ? TheLayoutContexts : nullptr;
   FOpen.clear();
-  FUnstarted = 0;
   FLastClosed = {};
   if (Root != nullptr && Root->HasSearchableTokens()) Root->Iterate(this);
   return 0;
@@ -112,13 +117,29 @@ int32_t TLzTokenBoundsVisitor::Run() {
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepBounds(const TOpen& Closed) {
-  // A node that answers no search keeps no bounds, as its own search gives
-  // none; only a statement may answer none, and asking costs a call.
-  if (Closed.Node != nullptr &&
-      (Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
-       Closed.Node->HasSearchableTokens())) {
-    KeepSearchedBounds(Closed);
+  if (Closed.Node == nullptr) return;
+  if (Closed.Node->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement) [[unlikely]] {
+    KeepStatementBounds(Closed);
+    return;
   }
+  KeepSearchedBounds(Closed);
+}
+
+// Apart from KeepBounds: a statement, one a tree or a few, asks a call, and
+// lies outside its arena's table by address (the walk's root has a slot of
+// its own), which the several nodes' step took the way round to.
+[[gnu::noinline]] void TLzTokenBoundsVisitor::KeepStatementBounds(const TOpen& Closed) {
+  // A node that answers no search keeps no bounds, as its own search gives
+  // none; only a statement may answer none.
+  if (!Closed.Node->HasSearchableTokens() || Closed.First == nullptr) return;
+  TSourceToken* const last = Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First;
+  if (FContexts == nullptr) {
+    KeepTokenBounds(nullptr, Closed.Node, Closed.First, last);
+    return;
+  }
+  TLzLayoutContext& c = FContexts->Make(Closed.Node);
+  c.StartToken = Closed.First;
+  c.EndToken = last;
 }
 
 // KeepBounds of a node that is no statement, and so answers every search:
@@ -130,16 +151,15 @@ int32_t TLzTokenBoundsVisitor::Run() {
   KeepSearchedBounds(Closed);
 }
 
-// The object left is the last closed, and its last solid token is the last
-// of the object it stood in so far.
+// The object a leaf step left (a name, a constant, an alias, or a wrapper,
+// field or pair of them) is the last closed, and its last solid token is
+// the last of the object it stood in so far. No object takes over the
+// bounds of such an object (only a statement takes those of its WITH
+// clause), so it is noted as none: the next PreVisit then takes its common
+// path, and the step writes one field where the record took four.
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::NoteClosed(const TOpen& Closed) {
-  FLastClosed = Closed;
-  if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
-}
-
-[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
-  KeepBounds(Closed);
-  NoteClosed(Closed);
+  FLastClosed.Object = nullptr;
+  if (Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepPart(const TOpen& Closed) {
@@ -153,7 +173,7 @@ int32_t TLzTokenBoundsVisitor::Run() {
   FLastClosed = FOpen.back();
   FOpen.pop_back();
   KeepBounds(FLastClosed);
-  if (!FOpen.empty() && FLastClosed.LastSolid != nullptr) {
+  if (FLastClosed.LastSolid != nullptr) {
     FOpen.back().LastSolid = FLastClosed.LastSolid;
   }
 }
@@ -190,9 +210,12 @@ void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::StartOpen(TSourceToken* First) {
-  for (; FUnstarted < FOpen.size(); ++FUnstarted) {
-    if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = First;
+  TOpen* const top = &FOpen.back();
+  if (FOpen.Unstarted > top) return;
+  for (TOpen* open = FOpen.Unstarted; open <= top; ++open) {
+    if (open->First == nullptr) open->First = First;
   }
+  FOpen.Unstarted = top + 1;
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Record(TSourceToken* Token) {
@@ -200,7 +223,7 @@ void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
   FLastClosed.Object = nullptr;
   StartOpen(Token);
   // The last solid token is handed up when an object is left.
-  if (Token->IsSolid() && !FOpen.empty()) FOpen.back().LastSolid = Token;
+  if (Token->IsSolid()) FOpen.back().LastSolid = Token;
 }
 
 void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
@@ -215,7 +238,7 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   // entered, and so never matches.
   if (!FOpen.empty() && FOpen.back().Object == Obj) [[likely]] {
     CloseLast();
-    FUnstarted = std::min(FUnstarted, FOpen.size());
+    FOpen.Unstarted = std::min(FOpen.Unstarted, &FOpen.back() + 1);
   } else {
     CloseUpTo(Obj);
   }
@@ -231,7 +254,7 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   while (at > 0 && FOpen[at - 1].Object != Obj) --at;
   if (at == 0) return;
   while (FOpen.size() >= at) CloseLast();
-  FUnstarted = std::min(FUnstarted, FOpen.size());
+  FOpen.Unstarted = std::min(FOpen.Unstarted, &FOpen.back() + 1);
 }
 
 // Whether the leaf steps keep an entry for Leaf, a name or a constant under

@@ -95,16 +95,16 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void CloseLast();
   // Leaves Obj, entered before the last one, and every one entered after it.
   void CloseUpTo(TLzVisitedAbs* Obj);
-  // Keeps the bounds of an object left; hands its last solid token up.
-  void Keep(const TOpen& Closed);
-  // Keep's record in the layout contexts alone.
+  // The record in the layout contexts of the bounds of an object left.
   void KeepBounds(const TOpen& Closed);
-  // KeepBounds and Keep of a node that is no statement.
+  // KeepBounds of a node that is no statement, and with NoteClosed.
   void KeepPartBounds(const TOpen& Closed);
   void KeepPart(const TOpen& Closed);
   // What both keep of a node that answers every search.
   void KeepSearchedBounds(const TOpen& Closed);
-  // What Keep and KeepPart note of the object left besides its bounds.
+  // KeepBounds of a statement.
+  void KeepStatementBounds(const TOpen& Closed);
+  // What the leaf steps note of the object left besides its bounds.
   void NoteClosed(const TOpen& Closed);
   // Whether Node takes over the bounds of the object left before it.
   bool TakesLastClosed(TLz_Node* Node) const;
@@ -121,29 +121,41 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   bool KeepWrappedLeaf(TLz_Node* Wrapper, TLzVisitedAbs* Leaf, TLz_Node* Outer);
   // A stack whose push, made for nearly every node, neither grows it nor
   // calls: a call on any path made PreVisit save the registers it uses.
+  // Kept by pointers over a record that stands below the first one, so
+  // that the top, read for nearly every token and node, is one load and
+  // is there even when nothing was entered (what is written to it then
+  // is never read).
   class TOpenStack {
    public:
-    bool empty() const { return FSize == 0; }
-    size_t size() const { return FSize; }
-    bool full() const { return FSize == FItems.size(); }
-    TOpen& back() { return FItems[FSize - 1]; }
-    TOpen& operator[](size_t Index) { return FItems[Index]; }
+    bool empty() const { return FTop == FBase; }
+    size_t size() const { return static_cast<size_t>(FTop - FBase); }
+    bool full() const { return FTop == FLast; }
+    TOpen& back() { return *FTop; }
+    TOpen& operator[](size_t Index) { return FBase[Index + 1]; }
     // Only when not full.
-    void push_back(const TOpen& Open) { FItems[FSize++] = Open; }
-    void pop_back() { --FSize; }
-    void clear() { FSize = 0; }
+    void push_back(const TOpen& Open) { *++FTop = Open; }
+    void pop_back() { --FTop; }
+    void clear() {
+      if (FBase == nullptr) Grow();
+      FTop = FBase;
+      Unstarted = FBase + 1;
+    }
     void Grow();
+    // The first object entered that has seen no token yet: those from it
+    // up to the top, so that a token is handed to each object once.
+    TOpen* Unstarted = nullptr;
 
    private:
     std::vector<TOpen> FItems;
-    size_t FSize = 0;
+    TOpen* FBase = nullptr;
+    TOpen* FTop = nullptr;
+    TOpen* FLast = nullptr;
   };
-  // Objects entered and not yet left; those from FUnstarted on have seen no
-  // token yet, so that a token is handed to each object once.
+  // Objects entered and not yet left.
   TOpenStack FOpen;
-  size_t FUnstarted = 0;
   // The object left last, while no token followed it: a part walked ahead
-  // of the object entered next.
+  // of the object entered next. Only a PostVisit notes one; what a leaf
+  // step leaves is never such a part (NoteClosed).
   TOpen FLastClosed{};
   // The layout contexts that keep the bounds while the edit log is open;
   // nil while it is closed, when the nodes' format parts keep them.
