@@ -158,7 +158,11 @@ inline uint8_t CharClass(WideChar c) { return c <= 0xFF ? static_cast<uint8_t>(c
 struct TUnitClasses {
   uint8_t Chars[0x10000];
 };
+// A scan by unit reads Single by the unit itself once it starts no name:
+// Rules' units above U+00FF must start names, or they would index past it.
 constexpr TUnitClasses MakeUnitClasses(const TDirectScanRules& Rules) {
+  if ((Rules.Chars[255] & TDirectScanRules::kNameStart) == 0)
+    throw "units above U+00FF start no name";
   TUnitClasses t{};
   for (size_t c = 0; c < std::size(t.Chars); ++c) t.Chars[c] = Rules.Chars[c <= 0xFF ? c : 255];
   return t;
@@ -301,7 +305,9 @@ inline size_t DirectLength(const TDirectScanRules& R, TAt Source, size_t N, int3
   } else {
     if (k >= N) return 0;
     const uint8_t next = flags(At(k));
-    switch (R.Single[CharClass(first)]) {
+    // With Units, a unit above U+00FF starts a name (MakeUnitClasses): one
+    // here is below it, its own class.
+    switch (R.Single[Units != nullptr ? static_cast<uint8_t>(first) : CharClass(first)]) {
       case D::kAlways:
         break;
       case D::kNoOperator:
