@@ -500,7 +500,7 @@ class TLzCustomLexer : public TLzComponent {
   // TakeScan<true> fills it but for its code, which the caller's typing of
   // the token stores (Code and Kind as TakeScan answers them), and answers
   // the token's text. The lexer's TokenText is not set, which that
-  // loop never reads.
+  // loop never reads. Token owns no text buffer, as the loop's never do.
   inline WideStringView TakeInPlace(TSourceToken* Token, size_t Length, int32_t Raw, int32_t& Code,
                                     int32_t& Kind);
   // TakeInPlace for a caller that has the code unpacked (a keyword's from
@@ -758,7 +758,10 @@ inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Le
     PlaceToken<true>(Token);
     TokenStartPos = next;
     TokenStartCol += static_cast<int32_t>(Length);
-    Token->TakeScannedText(text, FSharedWith);
+    // The loop's tokens own no text buffer (ReadMergedToken clears the one
+    // a token read again may hold).
+    assert(Token->MadeBy(FSharedWith) && !TheLayoutEditLogOpen);
+    Token->TokenText.BorrowFresh(text);
   } else {
     StampPosition<true>(Token);
     Token->SetTokenText(text);
