@@ -667,8 +667,13 @@ inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
     if (Last->TokenType == ttLineBreak) {
       if (!Last->TokenText.ExtendBorrowed(Token->TokenText)) Last->TokenText += Token->TokenText;
       InitToken(Token, u"", ttUnknown, 0, 0, -1, -1);
-      // Read again, it is placed as the loop made it.
-      if constexpr (Scanned) Token->MarkPlacedInLines();
+      // Read again, it is placed as the loop made it, and owns no text
+      // buffer as it did not then: a read in place borrows its text
+      // without a test of that.
+      if constexpr (Scanned) {
+        Token->MarkPlacedInLines();
+        Token->TokenText.clear();
+      }
       Token->SetRawText(u"");
       Token->DbVendor = Vendor;
       Token->TokenStatus = 0;

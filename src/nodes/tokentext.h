@@ -66,6 +66,15 @@ class TTokenText {
     FData = Text.data();
     FLength = static_cast<uint32_t>(Text.size());
   }
+  // BorrowFitting for a text that owns no buffer, as a token the tokenizing
+  // loop makes: nothing to free, and no test of that for every token.
+  void BorrowFresh(WideStringView Text) {
+    assert(Text.size() <= kMaxLength && !FOwned);
+    FData = Text.data();
+    FLength = static_cast<uint32_t>(Text.size());
+    FPlainToken = 0;
+    FOwned = 0;
+  }
   // A lexer read the text, as it stands, as a token whose own characters
   // settle it wherever it is read again by the same rules: a name, or a
   // string on one line, which only the character after it could make a

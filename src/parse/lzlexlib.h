@@ -158,7 +158,11 @@ inline uint8_t CharClass(WideChar c) { return c <= 0xFF ? static_cast<uint8_t>(c
 struct TUnitClasses {
   uint8_t Chars[0x10000];
 };
+// A scan by unit reads Single by the unit itself once it starts no name:
+// Rules' units above U+00FF must start names, or they would index past it.
 constexpr TUnitClasses MakeUnitClasses(const TDirectScanRules& Rules) {
+  if ((Rules.Chars[255] & TDirectScanRules::kNameStart) == 0)
+    throw "units above U+00FF start no name";
   TUnitClasses t{};
   for (size_t c = 0; c < std::size(t.Chars); ++c) t.Chars[c] = Rules.Chars[c <= 0xFF ? c : 255];
   return t;
@@ -301,7 +305,9 @@ inline size_t DirectLength(const TDirectScanRules& R, TAt Source, size_t N, int3
   } else {
     if (k >= N) return 0;
     const uint8_t next = flags(At(k));
-    switch (R.Single[CharClass(first)]) {
+    // With Units, a unit above U+00FF starts a name (MakeUnitClasses): one
+    // here is below it, its own class.
+    switch (R.Single[Units != nullptr ? static_cast<uint8_t>(first) : CharClass(first)]) {
       case D::kAlways:
         break;
       case D::kNoOperator:
@@ -494,7 +500,7 @@ class TLzCustomLexer : public TLzComponent {
   // TakeScan<true> fills it but for its code, which the caller's typing of
   // the token stores (Code and Kind as TakeScan answers them), and answers
   // the token's text. The lexer's TokenText is not set, which that
-  // loop never reads.
+  // loop never reads. Token owns no text buffer, as the loop's never do.
   inline WideStringView TakeInPlace(TSourceToken* Token, size_t Length, int32_t Raw, int32_t& Code,
                                     int32_t& Kind);
   // TakeInPlace for a caller that has the code unpacked (a keyword's from
@@ -752,7 +758,10 @@ inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Le
     PlaceToken<true>(Token);
     TokenStartPos = next;
     TokenStartCol += static_cast<int32_t>(Length);
-    Token->TakeScannedText(text, FSharedWith);
+    // The loop's tokens own no text buffer (ReadMergedToken clears the one
+    // a token read again may hold).
+    assert(Token->MadeBy(FSharedWith) && !TheLayoutEditLogOpen);
+    Token->TokenText.BorrowFresh(text);
   } else {
     StampPosition<true>(Token);
     Token->SetTokenText(text);
