@@ -572,7 +572,7 @@ template <class TWidth, class TSpacingOf>
   // Most ranges are far narrower than the width (its default lets every
   // line of most scripts be): their sum settles them. A range of a few
   // positions costs the steps less than the sum's set-up.
-  constexpr int32_t kSummedRange = 8;
+  constexpr int32_t kSummedRange = 3;
   if (later - from >= kSummedRange && SumFits(start, spacing, later, maxWidth, from, Column)) {
     Bound = true;
     return true;
