@@ -1211,10 +1211,11 @@ int32_t TLz_Node::ColumnDistance(const TSourceToken* TokenA, const TSourceToken*
 }
 
 namespace {
-// A range of a couple of dozen positions (a comparison, a call with a few
-// arguments) costs an outer pass less to read again, each token claimed
-// with no line to move, than a record of it costs to note and take.
-constexpr int32_t kShortIndentRange = 24;
+// A range of a few dozen positions (a comparison, a call with a few
+// arguments, a short select list) costs an outer pass less to read again,
+// each token claimed with no line to move, than a record of it costs to
+// note and take.
+constexpr int32_t kShortIndentRange = 48;
 
 // An indent pass's step at solid token T of the range from Start: its
 // claim, and the shift of the line it starts or of the one after it that it
