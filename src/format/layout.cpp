@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "format/lzformat.h"
@@ -477,26 +481,55 @@ template <class TWidth, class TSpacingOf>
   const TSourceToken* t = TSourceTokenList::SlotAfter(start, from);
   int32_t k = from;
   for (; k + kStride - 1 <= later; k += kStride) {
+    // A text of no characters moves the column of a period by one still:
+    // each text counts one more than its length.
+    sum += kStride;
 #pragma GCC unroll 8
     for (int32_t j = 0; j < kStride; ++j) {
-      // A text of no characters moves the column of a period by one still.
-      sum += static_cast<int64_t>(TSourceTokenList::SlotAfter(const_cast<TSourceToken*>(t), j)
-                                      ->TokenText.size() |
-                                  1);
+      sum += static_cast<int64_t>(
+          TSourceTokenList::SlotAfter(const_cast<TSourceToken*>(t), j)->TokenText.size());
     }
     t = TSourceTokenList::SlotAfter(const_cast<TSourceToken*>(t), kStride);
     if (sum > room) return false;
   }
   for (; k <= later; ++k) {
-    sum += static_cast<int64_t>(t->TokenText.size() | 1);
+    sum += static_cast<int64_t>(t->TokenText.size()) + 1;
     t = TSourceTokenList::SlotAfter(const_cast<TSourceToken*>(t), 1);
   }
   if (sum > room) return false;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(spacing + from);
+  const size_t words = static_cast<size_t>(later - from + 1);
+#if defined(__SSE2__)
+  // Four positions a step, their sixteen bytes added up by one instruction
+  // (each unescaped byte is below 128, which the sign bits tell), and the
+  // last two and one the same way.
+  const __m128i zero = _mm_setzero_si128();
+  __m128i sums = zero;
+  __m128i seen = zero;
+  const auto add = [&](__m128i x) {
+    seen = _mm_or_si128(seen, x);
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(x, zero));
+  };
+  size_t w = 0;
+  for (; w + 4 <= words; w += 4) {
+    add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 4 * w)));
+  }
+  if (w + 2 <= words) {
+    add(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + 4 * w)));
+    w += 2;
+  }
+  if (w < words) {
+    int32_t x;
+    std::memcpy(&x, bytes + 4 * w, sizeof x);
+    add(_mm_cvtsi32_si128(x));
+  }
+  sum += static_cast<int64_t>(_mm_cvtsi128_si64(sums)) +
+         static_cast<int64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  if (_mm_movemask_epi8(seen) != 0 || sum > room) return false;
+#else
   // The spacing bytes two positions a word, summed in 16-bit lanes (each
   // unescaped byte is below 128), the lanes added up before they could
   // overflow.
-  const auto* bytes = reinterpret_cast<const unsigned char*>(spacing + from);
-  const size_t words = static_cast<size_t>(later - from + 1);
   constexpr uint64_t kLow = 0x00FF00FF00FF00FFull;
   constexpr uint64_t kEscapedBits = 0x8080808080808080ull;
   uint64_t escaped = 0;
@@ -524,6 +557,7 @@ template <class TWidth, class TSpacingOf>
     addLanes((x & 0xFFu) + ((x >> 8) & 0xFFu) + ((x >> 16) & 0xFFu) + (x >> 24));
   }
   if ((escaped & kEscapedBits) != 0 || sum > room) return false;
+#endif
   Column += static_cast<int32_t>(sum);
   return true;
 }
@@ -538,7 +572,7 @@ template <class TWidth, class TSpacingOf>
   // Most ranges are far narrower than the width (its default lets every
   // line of most scripts be): their sum settles them. A range of a few
   // positions costs the steps less than the sum's set-up.
-  constexpr int32_t kSummedRange = 8;
+  constexpr int32_t kSummedRange = 3;
   if (later - from >= kSummedRange && SumFits(start, spacing, later, maxWidth, from, Column)) {
     Bound = true;
     return true;
@@ -1177,10 +1211,11 @@ int32_t TLz_Node::ColumnDistance(const TSourceToken* TokenA, const TSourceToken*
 }
 
 namespace {
-// A range of a couple of dozen positions (a comparison, a call with a few
-// arguments) costs an outer pass less to read again, each token claimed
-// with no line to move, than a record of it costs to note and take.
-constexpr int32_t kShortIndentRange = 24;
+// A range of a few dozen positions (a comparison, a call with a few
+// arguments, a short select list) costs an outer pass less to read again,
+// each token claimed with no line to move, than a record of it costs to
+// note and take.
+constexpr int32_t kShortIndentRange = 48;
 
 // An indent pass's step at solid token T of the range from Start: its
 // claim, and the shift of the line it starts or of the one after it that it
