@@ -412,6 +412,14 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
             continue;
           }
           if (kind == kBlankStep) {
+            // Nearly every blank follows the word it spaces, in the slot right
+            // before it: its place in the run is the loop's, not worked out
+            // from the two addresses. (A table of the run's own is found at a
+            // blank after its first slot, so that k is past 0.)
+            if (ownSpacing != nullptr && prev == TSourceTokenList::SlotAfter(t, -1)) [[likely]] {
+              ownSpacing[k - 1].Fields[static_cast<size_t>(TSpacingField::SpaceAfter)] = 1;
+              continue;
+            }
             if (const size_t at = placeInRun(prev, t); ownSpacing != nullptr && at != kNotInRun) {
               ownSpacing[at].Fields[static_cast<size_t>(TSpacingField::SpaceAfter)] = 1;
             } else if (prev != nullptr) {
