@@ -432,8 +432,16 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
             continue;
           }
           if (kind == kCommaStep) {
-            if (prev != nullptr) prev->SetSpaceAfter(0);
-            t->SetSpaceAfter(1);
+            // A comma right after its word, in a run whose table is its own,
+            // as a blank finds it.
+            if (ownSpacing != nullptr && prev == TSourceTokenList::SlotAfter(t, -1)) [[likely]] {
+              constexpr auto kAt = static_cast<size_t>(TSpacingField::SpaceAfter);
+              ownSpacing[k - 1].Fields[kAt] = 0;
+              ownSpacing[k].Fields[kAt] = 1;
+            } else {
+              if (prev != nullptr) prev->SetSpaceAfter(0);
+              t->SetSpaceAfter(1);
+            }
             prev = t;
             lineStart = false;
             continue;
