@@ -199,19 +199,21 @@ void AlignCommentAt(TSourceTokenList* List, int32_t N, int32_t I, TSourceToken* 
 
 // What the first spacing pass's short step does at a token, by its type: a
 // word it only passes (nothing is written at a word with no break in the
-// gap before it), a blank, a comma, or nothing, leaving the token to the
-// full step. One table for each state the short step runs in.
-enum : uint8_t { kWordStep, kBlankStep, kCommaStep, kFullStep };
+// gap before it), a blank, a comma, a line break, or nothing, leaving the
+// token to the full step. One table for each state the short step runs in.
+enum : uint8_t { kWordStep, kBlankStep, kCommaStep, kBreakStep, kFullStep };
 using TShortSteps = std::array<uint8_t, 256>;
 constexpr TShortSteps kShortSteps = [] {
   TShortSteps steps{};
   steps.fill(kWordStep);
-  for (const TTokenType type :
-       {ttLineBreak, ttSemicolon, ttConcat, ttBlockComment, ttLineComment}) {
+  for (const TTokenType type : {ttConcat, ttBlockComment, ttLineComment}) {
     steps[type] = kFullStep;
   }
   steps[ttWhiteSpace] = kBlankStep;
-  steps[ttComma] = kCommaStep;
+  steps[ttLineBreak] = kBreakStep;
+  // The full step spaces a ";" as it spaces a comma: the one that ends each
+  // statement takes the comma's step.
+  steps[ttComma] = steps[ttSemicolon] = kCommaStep;
   return steps;
 }();
 // After a break in the gap: only the blanks before the next word.
@@ -444,6 +446,19 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
             }
             prev = t;
             lineStart = false;
+            continue;
+          }
+          // The break that ends a statement's line, after its last word:
+          // spaced as a blank, it leaves the gap to the steps after a break.
+          if (kind == kBreakStep && prev != nullptr && !IsCommentToken(prev)) {
+            if (const size_t at = placeInRun(prev, t); ownSpacing != nullptr && at != kNotInRun) {
+              ownSpacing[at].Fields[static_cast<size_t>(TSpacingField::SpaceAfter)] = 1;
+            } else {
+              prev->SetSpaceAfter(1);
+            }
+            lineStart = true;
+            gapHasBreak = true;
+            steps = kBlankSteps.data();
             continue;
           }
         }
