@@ -418,7 +418,7 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
             // before it: its place in the run is the loop's, not worked out
             // from the two addresses. (A table of the run's own is found at a
             // blank after its first slot, so that k is past 0.)
-            if (ownSpacing != nullptr && prev == TSourceTokenList::SlotAfter(t, -1)) [[likely]] {
+            if (ownSpacing != nullptr && prev == TSourceTokenList::SlotBefore(t, 1)) [[likely]] {
               ownSpacing[k - 1].Fields[static_cast<size_t>(TSpacingField::SpaceAfter)] = 1;
               continue;
             }
@@ -436,7 +436,7 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
           if (kind == kCommaStep) {
             // A comma right after its word, in a run whose table is its own,
             // as a blank finds it.
-            if (ownSpacing != nullptr && prev == TSourceTokenList::SlotAfter(t, -1)) [[likely]] {
+            if (ownSpacing != nullptr && prev == TSourceTokenList::SlotBefore(t, 1)) [[likely]] {
               constexpr auto kAt = static_cast<size_t>(TSpacingField::SpaceAfter);
               ownSpacing[k - 1].Fields[kAt] = 0;
               ownSpacing[k].Fields[kAt] = 1;
