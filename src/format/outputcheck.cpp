@@ -422,7 +422,9 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
           if (scanned == 0) scanned = TLzLexerOracle::TextTokenAt(Flat, k, code, scannedString);
           assert(scanned == n && name != string && scannedString == string);
 #endif
-          afterString |= string;
+          // Set by a string alone: a test of the kind in hand, not a write
+          // at every name.
+          if (string) afterString = true;
           // Neither starts with a character the line rules follow mid-line.
           if (!midLine) [[unlikely]] {
             if (at != At) Lines.SolidMidLine();

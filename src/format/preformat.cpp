@@ -199,19 +199,21 @@ void AlignCommentAt(TSourceTokenList* List, int32_t N, int32_t I, TSourceToken* 
 
 // What the first spacing pass's short step does at a token, by its type: a
 // word it only passes (nothing is written at a word with no break in the
-// gap before it), a blank, a comma, or nothing, leaving the token to the
-// full step. One table for each state the short step runs in.
-enum : uint8_t { kWordStep, kBlankStep, kCommaStep, kFullStep };
+// gap before it), a blank, a comma, a line break, or nothing, leaving the
+// token to the full step. One table for each state the short step runs in.
+enum : uint8_t { kWordStep, kBlankStep, kCommaStep, kBreakStep, kFullStep };
 using TShortSteps = std::array<uint8_t, 256>;
 constexpr TShortSteps kShortSteps = [] {
   TShortSteps steps{};
   steps.fill(kWordStep);
-  for (const TTokenType type :
-       {ttLineBreak, ttSemicolon, ttConcat, ttBlockComment, ttLineComment}) {
+  for (const TTokenType type : {ttConcat, ttBlockComment, ttLineComment}) {
     steps[type] = kFullStep;
   }
   steps[ttWhiteSpace] = kBlankStep;
-  steps[ttComma] = kCommaStep;
+  steps[ttLineBreak] = kBreakStep;
+  // The full step spaces a ";" as it spaces a comma: the one that ends each
+  // statement takes the comma's step.
+  steps[ttComma] = steps[ttSemicolon] = kCommaStep;
   return steps;
 }();
 // After a break in the gap: only the blanks before the next word.
@@ -412,6 +414,14 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
             continue;
           }
           if (kind == kBlankStep) {
+            // Nearly every blank follows the word it spaces, in the slot right
+            // before it: its place in the run is the loop's, not worked out
+            // from the two addresses. (A table of the run's own is found at a
+            // blank after its first slot, so that k is past 0.)
+            if (ownSpacing != nullptr && prev == TSourceTokenList::SlotBefore(t, 1)) [[likely]] {
+              ownSpacing[k - 1].Fields[static_cast<size_t>(TSpacingField::SpaceAfter)] = 1;
+              continue;
+            }
             if (const size_t at = placeInRun(prev, t); ownSpacing != nullptr && at != kNotInRun) {
               ownSpacing[at].Fields[static_cast<size_t>(TSpacingField::SpaceAfter)] = 1;
             } else if (prev != nullptr) {
@@ -424,10 +434,31 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
             continue;
           }
           if (kind == kCommaStep) {
-            if (prev != nullptr) prev->SetSpaceAfter(0);
-            t->SetSpaceAfter(1);
+            // A comma right after its word, in a run whose table is its own,
+            // as a blank finds it.
+            if (ownSpacing != nullptr && prev == TSourceTokenList::SlotBefore(t, 1)) [[likely]] {
+              constexpr auto kAt = static_cast<size_t>(TSpacingField::SpaceAfter);
+              ownSpacing[k - 1].Fields[kAt] = 0;
+              ownSpacing[k].Fields[kAt] = 1;
+            } else {
+              if (prev != nullptr) prev->SetSpaceAfter(0);
+              t->SetSpaceAfter(1);
+            }
             prev = t;
             lineStart = false;
+            continue;
+          }
+          // The break that ends a statement's line, after its last word:
+          // spaced as a blank, it leaves the gap to the steps after a break.
+          if (kind == kBreakStep && prev != nullptr && !IsCommentToken(prev)) {
+            if (const size_t at = placeInRun(prev, t); ownSpacing != nullptr && at != kNotInRun) {
+              ownSpacing[at].Fields[static_cast<size_t>(TSpacingField::SpaceAfter)] = 1;
+            } else {
+              prev->SetSpaceAfter(1);
+            }
+            lineStart = true;
+            gapHasBreak = true;
+            steps = kBlankSteps.data();
             continue;
           }
         }
@@ -668,11 +699,11 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
   // The spacing of each token is stepped with it, and that of the token
   // before kept, rather than found from the token's block and slot: both
   // are read again after a write, which may give a block a table of its own.
-  TSpacedTokenCursor tokens(List, FNext);
+  const TPackedSpacing* spacing = nullptr;
   const TPackedSpacing* previousSpacing =
       previous != nullptr ? TSourceTokenList::AnyPackedSpacingOf(previous) : nullptr;
   const auto wrote = [&](const TSourceToken* t) {
-    tokens.Reload(t);
+    spacing = TSourceTokenList::AnyPackedSpacingOf(t);
     if (previous != nullptr) previousSpacing = TSourceTokenList::AnyPackedSpacingOf(previous);
   };
   int32_t i = FNext;
@@ -684,89 +715,106 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
     FStopped = true;
     readTo = i;
   }
-  for (; i < readTo; ++i) {
-    TSourceToken* t = tokens.Next();
-    tokens.PrefetchAhead<40>();
-    // The joining test ends at the end of the script's tokens.
-    if (t->TokenCode == 0) [[unlikely]] {
-      Separate = false;
-      if (mayStop) {
-        FStopped = true;
-        break;
-      }
-    }
-    // Blanks, breaks and comments are the types next to each other: code
-    // passes one test.
-    if (!t->IsSolid()) {
-      if (IsBlankOrBreak(t)) {
-        // The type first: nearly every blank is no line break, and the
-        // type is in hand.
-        if (t->TokenType == ttLineBreak && blankLines <= 2 && previous != nullptr) {
-          if (ApplyBlankLinesAt(List, i, t, previous, blankLines)) wrote(t);
+  // Run by run of the slots side by side: one test per slot ends both the
+  // run and the read. A slot's position is worked out only by the steps
+  // that ask for it.
+  bool stop = false;
+  while (i < readTo && !stop) {
+    TSourceTokenList::TStorageRun r = List->StorageRun(i);
+    if (r.Count <= 0) r = {List->GetToken(i), 1};
+    const int32_t runStart = i;
+    TSourceToken* const first = r.First;
+    TSourceToken* const runEnd = TSourceTokenList::SlotAfter(first, std::min(r.Count, readTo - i));
+    i += std::min(r.Count, readTo - i);
+    const auto position = [runStart, first](const TSourceToken* t) {
+      const uintptr_t at = reinterpret_cast<uintptr_t>(t) - reinterpret_cast<uintptr_t>(first);
+      return runStart + static_cast<int32_t>(at / sizeof(TSourceToken));
+    };
+    spacing = TSourceTokenList::AnyPackedSpacingOf(first);
+    for (TSourceToken* t = first; t != runEnd; t = TSourceTokenList::SlotAfter(t), ++spacing) {
+      PrefetchSlotAhead<41>(t);
+      // The joining test ends at the end of the script's tokens.
+      if (t->TokenCode == 0) [[unlikely]] {
+        Separate = false;
+        if (mayStop) {
+          FStopped = true;
+          i = position(t);
+          stop = true;
+          break;
         }
-        continue;
       }
-      if (align) {
-        AlignCommentAt(List, n, i, t, alignedUpTo);
-        wrote(t);
+      // Blanks, breaks and comments are the types next to each other: code
+      // passes one test.
+      if (!t->IsSolid()) {
+        if (IsBlankOrBreak(t)) {
+          // The type first: nearly every blank is no line break, and the
+          // type is in hand.
+          if (t->TokenType == ttLineBreak && blankLines <= 2 && previous != nullptr) {
+            if (ApplyBlankLinesAt(List, position(t), t, previous, blankLines)) wrote(t);
+          }
+          continue;
+        }
+        if (align) {
+          AlignCommentAt(List, n, position(t), t, alignedUpTo);
+          wrote(t);
+        }
       }
+      // Read once for both steps: the trimming changes only fields that are
+      // not read again after it.
+      const TSourceTokenSpacing x = TSourceTokenList::ReadSpacing(t, *spacing);
+      if (Trim) {
+        // No line ends in blanks. What this trims is final for the token
+        // before t: the joining test of the pair reads it next.
+        // Blanks the layout left before a line break (about one line in
+        // three). A count of 1 to 127 in the packed spacing stands in a table
+        // of the block's own (the shared empty table holds zeros, a token
+        // elsewhere reads escaped), which SetSpaceAfter would write in place:
+        // written here the same way, no table is made or moved, and nothing
+        // is read again.
+        const auto trimmedInPlace = [editsLogged](const TSourceToken* u,
+                                                  const TPackedSpacing* packed) {
+          constexpr auto kAt = static_cast<size_t>(TSpacingField::SpaceAfter);
+          if (!TPackedSpacing::Fits(packed->Fields[kAt])) return false;
+          if (editsLogged) u->NoteLayoutEdit();
+          const_cast<TPackedSpacing*>(packed)->Fields[kAt] = 0;
+          return true;
+        };
+        if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0 && !trimmedInPlace(t, spacing)) {
+          t->SetSpaceAfter(0);
+          wrote(t);
+        }
+        if (x.pp_linebreakbefore > 0 && previous != nullptr &&
+            previousSpacing->Field(TSpacingField::SpaceAfter) != 0 &&
+            !trimmedInPlace(previous, previousSpacing) && SpacesAfter(previous) != 0) {
+          previous->SetSpaceAfter(0);
+          wrote(t);
+        }
+      }
+      if (Separate && previous != nullptr && previous->PosInList + 1 == t->PosInList) {
+        // A run of operator characters is split by what stands around it in
+        // the run: the layout keeps the run as it was written, or the pieces
+        // it put apart could be read as other tokens.
+        if (IsOperatorText(previous->TokenText.View()) && IsOperatorText(t->TokenText.View()) &&
+            LineBreaksAfter(previous) == 0 && LineBreaksBefore(t) == 0 &&
+            (laidOut(previous) || laidOut(t))) {
+          if (SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
+          if (SpacesBefore(t) != 0) t->SetSpaceBefore(0);
+          wrote(t);
+        }
+      } else if (Separate && previous != nullptr && previous->PosInList + 1 < t->PosInList) {
+        // Tokens that stood together in the input are read back as they were
+        // read; only tokens the layout brought together can join.
+        const TSourceTokenSpacing p = TSourceTokenList::ReadSpacing(previous, *previousSpacing);
+        if (p.pp_linebreakafter == 0 && p.pp_spaceafter == 0 && x.pp_linebreakbefore == 0 &&
+            x.pp_spacebefore == 0 && TokensReadTogether(previous, t) &&
+            (laidOut(previous) || laidOut(t))) {
+          previous->SetSpaceAfter(1);
+          wrote(t);
+        }
+      }
+      previous = t;
+      previousSpacing = spacing;
     }
-    // Read once for both steps: the trimming changes only fields that are
-    // not read again after it.
-    const TSourceTokenSpacing x = tokens.Spacing(t);
-    if (Trim) {
-      // No line ends in blanks. What this trims is final for the token
-      // before t: the joining test of the pair reads it next.
-      // Blanks the layout left before a line break (about one line in
-      // three). A count of 1 to 127 in the packed spacing stands in a table
-      // of the block's own (the shared empty table holds zeros, a token
-      // elsewhere reads escaped), which SetSpaceAfter would write in place:
-      // written here the same way, no table is made or moved, and nothing
-      // is read again.
-      const auto trimmedInPlace = [editsLogged](const TSourceToken* u,
-                                                const TPackedSpacing* spacing) {
-        constexpr auto kAt = static_cast<size_t>(TSpacingField::SpaceAfter);
-        if (!TPackedSpacing::Fits(spacing->Fields[kAt])) return false;
-        if (editsLogged) u->NoteLayoutEdit();
-        const_cast<TPackedSpacing*>(spacing)->Fields[kAt] = 0;
-        return true;
-      };
-      if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0 &&
-          !trimmedInPlace(t, tokens.PackedSpacing())) {
-        t->SetSpaceAfter(0);
-        wrote(t);
-      }
-      if (x.pp_linebreakbefore > 0 && previous != nullptr &&
-          previousSpacing->Field(TSpacingField::SpaceAfter) != 0 &&
-          !trimmedInPlace(previous, previousSpacing) && SpacesAfter(previous) != 0) {
-        previous->SetSpaceAfter(0);
-        wrote(t);
-      }
-    }
-    if (Separate && previous != nullptr && previous->PosInList + 1 == t->PosInList) {
-      // A run of operator characters is split by what stands around it in
-      // the run: the layout keeps the run as it was written, or the pieces
-      // it put apart could be read as other tokens.
-      if (IsOperatorText(previous->TokenText.View()) && IsOperatorText(t->TokenText.View()) &&
-          LineBreaksAfter(previous) == 0 && LineBreaksBefore(t) == 0 &&
-          (laidOut(previous) || laidOut(t))) {
-        if (SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
-        if (SpacesBefore(t) != 0) t->SetSpaceBefore(0);
-        wrote(t);
-      }
-    } else if (Separate && previous != nullptr && previous->PosInList + 1 < t->PosInList) {
-      // Tokens that stood together in the input are read back as they were
-      // read; only tokens the layout brought together can join.
-      const TSourceTokenSpacing p = TSourceTokenList::ReadSpacing(previous, *previousSpacing);
-      if (p.pp_linebreakafter == 0 && p.pp_spaceafter == 0 && x.pp_linebreakbefore == 0 &&
-          x.pp_spacebefore == 0 && TokensReadTogether(previous, t) &&
-          (laidOut(previous) || laidOut(t))) {
-        previous->SetSpaceAfter(1);
-        wrote(t);
-      }
-    }
-    previous = t;
-    previousSpacing = tokens.PackedSpacing();
   }
   FNext = i;
   FSteps.Separate = Separate;

@@ -463,7 +463,12 @@ bool WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
       // token is of no type, and every blank a lexer reads has a code.
       uint8_t step = steps[t->TokenType];
       if (step == kPassBlank) continue;
-      if (t->TokenCode == 0) [[unlikely]] {
+      // The end token and a line continuation (which EmitToken writes, and
+      // notes no break it writes) take one test: the two other codes it lets
+      // through, rare ones, take the step out of the loop too.
+      static_assert(kTcLineBreak == 0x104);
+      const bool rareCode = (static_cast<uint32_t>(t->TokenCode) & ~uint32_t{0x104}) == 0;
+      if (rareCode && t->TokenCode == 0) [[unlikely]] {
         i = Count;
         break;
       }
@@ -475,8 +480,7 @@ bool WritePlainTokens(TPlainWriter& Out, const TSourceTokenList* List, int32_t C
       // TSourceTokenSpacing: line breaks after, before, blanks after, before.
       uint32_t w;
       std::memcpy(&w, spacing, sizeof w);
-      if ((w & kLoopSpacingFields) != 0 || step >= kOwnCase || !WrittenAsItStands(t)) [[unlikely]] {
-        // EmitToken writes such a token, and notes no break it writes.
+      if (rareCode || (w & kLoopSpacingFields) != 0 || step >= kOwnCase) [[unlikely]] {
         ownBreaksOnly &= WrittenAsItStands(t);
         at = Out.PutToken(at, t, *spacing, step, pending);
         end = Out.End();

@@ -127,7 +127,9 @@ TEST_F(PassTest, FirstSpacingInPiecesAndOverAnIndexedList) {
       u"-- begin_no_format\r\n"
       u"select  1 ,  2 from dual;\r\n"
       u"-- end_no_format\r\n"
-      u"update t set a = 1 , b = 2;\r\n";
+      u"update t set a = 1 , b = 2;\r\n"
+      // A line break right after a word, a ";" after a blank.
+      u"select a\r\n  from t ;\r\n";
   using TSpacing = std::array<int32_t, 5>;
   const auto spacingOf = [](TZelkorSqlParser& p) {
     std::vector<TSpacing> spacing;
