@@ -89,7 +89,7 @@ TSourceToken* TLzTable::SourceParen(bool Right) const {
 }
 
 void TLzTable::SetAliasWithAs(bool WithAs) {
-  if (AliasClause) AliasClause->WithAs = WithAs;
+  if (AliasClause) AliasClause->SetWithAs(WithAs);
 }
 
 WideString TLzTable::GetAliasText() {

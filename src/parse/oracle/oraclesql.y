@@ -270,7 +270,7 @@ TLz_AliasClause* Alias(P_* P, TSourceToken* Name, TSourceToken* As, TLz_List* Pa
   a->AliasToken = Name;
   a->AsToken = As;
   a->AliasNameParts = Parts;
-  a->WithAs = As != nullptr;
+  a->SetWithAs(As != nullptr);
   return a;
 }
 TLz_Node* Hierarchy(P_* P, TSourceToken* Start, TSourceToken* With, TSourceToken* Connect,
