@@ -515,8 +515,7 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
     TSourceToken* last = parts.Name->GetLastToken();
     if (last == nullptr || !SameWideText(last->GetTokenText().View(), u"openquery")) {
       asName();
-      Ref->Rare().ColumnLeftParen = parts.LeftParen;
-      Ref->Rare().ColumnRightParen = parts.RightParen;
+      Ref->SetColumnParens(parts.LeftParen, parts.RightParen);
       Ref->ColumnList = parts.Args;
       done = true;
     }

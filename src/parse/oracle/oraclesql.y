@@ -685,9 +685,8 @@ TLz_TableRef* ColumnTarget(P_* P, TLz_Node* Source, TLz_Node* Alias, TSourceToke
                            TLz_List* Columns, TSourceToken* Right) {
   TLz_TableRef* t = TableRef(P, Source, nullptr, nullptr, Alias);
   if (Left != nullptr) {
-    t->Rare().ColumnLeftParen = Left;
+    t->SetColumnParens(Left, Right);
     t->ColumnList = Columns;
-    t->Rare().ColumnRightParen = Right;
     t->NoParenListFlag = 0;
   }
   return t;
