@@ -121,7 +121,7 @@ TLz_AliasClause* Alias(TLzComponent* owner, WideStringView alias, bool withAs = 
 TLz_AliasClause* NewAliasClause(TLzComponent* Owner, WideStringView Alias, bool WithAs) {
   auto* a = new TLz_AliasClause(Owner);
   a->AliasToken = Tok(Owner, Alias);
-  a->WithAs = WithAs;
+  a->SetWithAs(WithAs);
   return a;
 }
 
@@ -262,7 +262,7 @@ bool BuildFields(WideString& Output, TDbVendor) {
   }
   {
     auto f = named(true);
-    f->AliasClause->WithAs = true;
+    f->AliasClause->SetWithAs(true);
     run.Add(f->GetAsText());
   }
   auto column = [](int constraints) {
@@ -307,7 +307,7 @@ bool BuildTables(WideString& Output, TDbVendor) {
   }
   {
     auto t = named(u"table1", true);
-    t->AliasClause->WithAs = true;
+    t->AliasClause->SetWithAs(true);
     run.Add(t->GetAsText());
   }
   run.Add(named(u"func(p1,p2)", false)->GetAsText());

@@ -171,19 +171,48 @@ void TLz_ResTarget::Iterate(TLzVisitorAbs* Visitor) {
 
 TLz_TableRef::~TLz_TableRef() {
   // Parts made in an arena go with its blocks.
-  if (Arena() == nullptr) delete FRare;
+  if (Arena() != nullptr) return;
+  if (FParensOnly) {
+    delete FRare;
+  } else {
+    delete static_cast<TRareParts*>(FRare);
+  }
 }
 
 TLz_TableRef::TRareParts& TLz_TableRef::Rare() {
   static_assert(std::is_trivially_destructible_v<TRareParts>, "dropped with the arena blocks");
-  return MakeNodePart(Arena(), FRare);
+  if (FRare == nullptr || FParensOnly) {
+    TLzNodeArena* arena = Arena();
+    TRareParts* made = nullptr;
+    MakeNodePart(arena, made);
+    if (FRare != nullptr) {
+      // The parentheses' part, in an arena, goes with its blocks.
+      static_cast<TColumnParens&>(*made) = *FRare;
+      if (arena == nullptr) delete FRare;
+    }
+    FRare = made;
+    FParensOnly = false;
+  }
+  return *static_cast<TRareParts*>(FRare);
+}
+
+void TLz_TableRef::SetColumnParens(TSourceToken* Left, TSourceToken* Right) {
+  if (FRare == nullptr) {
+    if (Left == nullptr && Right == nullptr) return;
+    MakeNodePart(Arena(), FRare);
+    FParensOnly = true;
+  }
+  FRare->ColumnLeftParen = Left;
+  FRare->ColumnRightParen = Right;
 }
 
 void TLz_TableRef::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
     static constexpr TRareParts kNone{};
-    const TRareParts& rare = FRare != nullptr ? *FRare : kNone;
+    const TRareParts& rare = Full() != nullptr ? *Full() : kNone;
+    const TColumnParens& parens =
+        FRare != nullptr ? *FRare : static_cast<const TColumnParens&>(kNone);
     Walk(rare.TableToken, Visitor);
     Walk(rare.TableLeftParen, Visitor);
     Walk(rare.OnlyToken, Visitor);
@@ -201,9 +230,9 @@ void TLz_TableRef::Iterate(TLzVisitorAbs* Visitor) {
       IterateNodeList(rare.TargetArgList, Visitor, true);
       Walk(KeywordAt(this, 1), Visitor);
     }
-    Walk(rare.ColumnLeftParen, Visitor);
+    Walk(parens.ColumnLeftParen, Visitor);
     IterateNodeList(ColumnList, Visitor, true);
-    Walk(rare.ColumnRightParen, Visitor);
+    Walk(parens.ColumnRightParen, Visitor);
     Visitor->PostVisit(this);
   });
 }

@@ -120,11 +120,22 @@ class TLz_TableRef : public TLz_Node {
   uint8_t NoParenListFlag = 1;
   uint8_t ArgListFlag = 0;
 
+ private:
+  // The rare part is the column list's parentheses alone (FRare below);
+  // here, in the word the flags above leave.
+  bool FParensOnly = false;
+
+ public:
   // The parts of the rarer forms (hints, TABLE ( ... ), ONLY, the Oracle
   // clauses, a pivot, a column list in parentheses): most table sources
   // have none of them, so they live apart, made on first write. Each is nil
-  // without its part.
-  struct TRareParts {
+  // without its part. An INSERT target's column list sets its parentheses
+  // and nothing else of the part: SetColumnParens then makes only them.
+  struct TColumnParens {
+    TSourceToken* ColumnLeftParen = nullptr;
+    TSourceToken* ColumnRightParen = nullptr;
+  };
+  struct TRareParts : TColumnParens {
     TLz_List* HintList = nullptr;
     TSourceToken* TableToken = nullptr;
     TSourceToken* TableLeftParen = nullptr;
@@ -133,33 +144,40 @@ class TLz_TableRef : public TLz_Node {
     TLz_TableSample* SampleClause = nullptr;
     TLz_Node* FlashbackClause = nullptr;
     TLz_Node* OracleClause = nullptr;
-    TSourceToken* ColumnLeftParen = nullptr;
-    TSourceToken* ColumnRightParen = nullptr;
     TLz_List* TargetArgList = nullptr;
     TLz_MssqlPivotTable* PivotTable = nullptr;
     TLz_List* FurtherClauses = nullptr;
   };
-  // Made on first call: in the node's arena when it has one.
+  // Made on first call (grown from the parentheses alone when only they
+  // were set): in the node's arena when it has one.
   TRareParts& Rare();
-  // Nil while no rare part was written.
-  const TRareParts* RareIfMade() const { return FRare; }
+  // Nil while none of the part beyond the column list's parentheses was
+  // written.
+  const TRareParts* RareIfMade() const {
+    return FParensOnly ? nullptr : static_cast<const TRareParts*>(FRare);
+  }
+  // The column list's parentheses; makes no part for nil ones.
+  void SetColumnParens(TSourceToken* Left, TSourceToken* Right);
 
-  TLz_List* HintList() const { return FRare ? FRare->HintList : nullptr; }
-  TSourceToken* TableToken() const { return FRare ? FRare->TableToken : nullptr; }
-  TSourceToken* TableLeftParen() const { return FRare ? FRare->TableLeftParen : nullptr; }
-  TSourceToken* TableRightParen() const { return FRare ? FRare->TableRightParen : nullptr; }
-  TSourceToken* OnlyToken() const { return FRare ? FRare->OnlyToken : nullptr; }
-  TLz_TableSample* SampleClause() const { return FRare ? FRare->SampleClause : nullptr; }
-  TLz_Node* FlashbackClause() const { return FRare ? FRare->FlashbackClause : nullptr; }
-  TLz_Node* OracleClause() const { return FRare ? FRare->OracleClause : nullptr; }
+  TLz_List* HintList() const { return Full() ? Full()->HintList : nullptr; }
+  TSourceToken* TableToken() const { return Full() ? Full()->TableToken : nullptr; }
+  TSourceToken* TableLeftParen() const { return Full() ? Full()->TableLeftParen : nullptr; }
+  TSourceToken* TableRightParen() const { return Full() ? Full()->TableRightParen : nullptr; }
+  TSourceToken* OnlyToken() const { return Full() ? Full()->OnlyToken : nullptr; }
+  TLz_TableSample* SampleClause() const { return Full() ? Full()->SampleClause : nullptr; }
+  TLz_Node* FlashbackClause() const { return Full() ? Full()->FlashbackClause : nullptr; }
+  TLz_Node* OracleClause() const { return Full() ? Full()->OracleClause : nullptr; }
   TSourceToken* ColumnLeftParen() const { return FRare ? FRare->ColumnLeftParen : nullptr; }
   TSourceToken* ColumnRightParen() const { return FRare ? FRare->ColumnRightParen : nullptr; }
-  TLz_List* TargetArgList() const { return FRare ? FRare->TargetArgList : nullptr; }
-  TLz_MssqlPivotTable* PivotTable() const { return FRare ? FRare->PivotTable : nullptr; }
-  TLz_List* FurtherClauses() const { return FRare ? FRare->FurtherClauses : nullptr; }
+  TLz_List* TargetArgList() const { return Full() ? Full()->TargetArgList : nullptr; }
+  TLz_MssqlPivotTable* PivotTable() const { return Full() ? Full()->PivotTable : nullptr; }
+  TLz_List* FurtherClauses() const { return Full() ? Full()->FurtherClauses : nullptr; }
 
  private:
-  TRareParts* FRare = nullptr;
+  const TRareParts* Full() const { return RareIfMade(); }
+
+  // The whole part, or its parentheses alone (FParensOnly).
+  TColumnParens* FRare = nullptr;
 };
 
 // The qualifier of a join: USING ( columns ) or ON condition.

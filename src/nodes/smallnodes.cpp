@@ -356,7 +356,7 @@ WideString TLz_AliasClause::GetAliasText() {
 
 WideString TLz_AliasClause::GetPrettyText() {
   WideString text;
-  if (WithAs) text = ItemText(GetAsToken(), true);
+  if (WithAs()) text = ItemText(GetAsToken(), true);
   WideString alias;
   if (AliasToken != nullptr) {
     alias = ItemText(AliasToken, true);
@@ -382,7 +382,7 @@ WideString TLz_AliasClause::GetPrettyText() {
 
 WideString TLz_AliasClause::GetAsXml() {
   WideString xml = u"<aliasclause withas=\"";
-  xml += WithAs ? u"true" : u"false";
+  xml += WithAs() ? u"true" : u"false";
   xml += u"\">";
   if (AliasToken != nullptr) {
     xml += AliasToken->GetAsXml();
@@ -404,12 +404,12 @@ void TLz_AliasClause::Iterate(TLzVisitorAbs* Visitor) {
     // Nearly every alias is a word, perhaps after AS: a leaf of them.
     if ((AliasToken != nullptr || AliasNameParts == nullptr) && ColumnAliasList() == nullptr &&
         ListKeywordToken() == nullptr) {
-      TLzVisitedAbs* words[] = {WithAs ? GetAsToken() : nullptr, AliasToken};
+      TLzVisitedAbs* words[] = {WithAs() ? GetAsToken() : nullptr, AliasToken};
       Visitor->VisitLeaf(this, words, 2);
       return;
     }
     Visitor->PreVisit(this);
-    if (WithAs) Walk(GetAsToken(), Visitor);
+    if (WithAs()) Walk(GetAsToken(), Visitor);
     if (AliasToken != nullptr) {
       Walk(AliasToken, Visitor);
     } else if (AliasNameParts != nullptr) {

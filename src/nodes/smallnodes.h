@@ -131,7 +131,10 @@ class TLz_AliasClause : public TLz_Node {
   TSourceToken* AliasToken = nullptr;
   TSourceToken* AsToken = nullptr;  // the source token; nil without one
   TLz_List* AliasNameParts = nullptr;
-  bool WithAs = false;
+  // AS is written before the alias. A mark rather than a byte of its own,
+  // which took a word of every alias.
+  bool WithAs() const { return ClassMark(kWithAsMark); }
+  void SetWithAs(bool On) { SetClassMark(kWithAsMark, On); }
 
   // What follows the alias in parentheses: a column alias list, or a
   // keyword and a second list. Few aliases have either, so these are held
@@ -168,6 +171,7 @@ class TLz_AliasClause : public TLz_Node {
     // destructor.
     TSourceToken* OwnAsToken = nullptr;
   };
+  static constexpr uint16_t kWithAsMark = kClassMarkA;
   // Made on first call: in the node's arena when it has one.
   TRareParts& Rare();
 

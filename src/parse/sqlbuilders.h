@@ -296,7 +296,7 @@ inline TLz_AliasClause* Alias(P_* P, TSourceToken* Name, TSourceToken* As, TLz_L
   a->AliasToken = Name;
   a->AsToken = As;
   a->AliasNameParts = Parts;
-  a->WithAs = As != nullptr;
+  a->SetWithAs(As != nullptr);
   if (Name != nullptr) Name->DbObjType = dotAlias;
   return a;
 }

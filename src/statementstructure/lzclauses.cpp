@@ -213,7 +213,7 @@ WideString TLzGroupByItem::GetAsText() {
   // the blanks after it.
   if (auto* alias = NodeCast<TLz_AliasClause>(SecondNode)) {
     e.Blank();
-    if (alias->WithAs) e.Tok(alias->GetAsToken()).Blank();
+    if (alias->WithAs()) e.Tok(alias->GetAsToken()).Blank();
     e.Lit(alias->GetAliasText());
   } else {
     e.BNode(SecondNode);

@@ -39,7 +39,7 @@ int32_t TLzField::ConstraintCount() const {
 }
 
 void TLzField::SetAliasWithAs(bool WithAs) {
-  if (AliasClause) AliasClause->WithAs = WithAs;
+  if (AliasClause) AliasClause->SetWithAs(WithAs);
 }
 
 WideString TLzField::GetFieldName() {

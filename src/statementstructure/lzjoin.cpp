@@ -438,7 +438,7 @@ TLz_AliasClause* JoinAlias(TLz_JoinExpr* Node) {
 void GiveAlias(TLzJoin* Join, TLz_JoinExpr* Node) {
   if (TLz_AliasClause* a = JoinAlias(Node)) {
     Join->AliasName = a->GetAliasText();
-    Join->AliasWithAs = a->WithAs;
+    Join->AliasWithAs = a->WithAs();
     Join->AliasClause = a;
   }
 }

@@ -89,7 +89,7 @@ TSourceToken* TLzTable::SourceParen(bool Right) const {
 }
 
 void TLzTable::SetAliasWithAs(bool WithAs) {
-  if (AliasClause) AliasClause->WithAs = WithAs;
+  if (AliasClause) AliasClause->SetWithAs(WithAs);
 }
 
 WideString TLzTable::GetAliasText() {
@@ -515,8 +515,7 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
     TSourceToken* last = parts.Name->GetLastToken();
     if (last == nullptr || !SameWideText(last->GetTokenText().View(), u"openquery")) {
       asName();
-      Ref->Rare().ColumnLeftParen = parts.LeftParen;
-      Ref->Rare().ColumnRightParen = parts.RightParen;
+      Ref->SetColumnParens(parts.LeftParen, parts.RightParen);
       Ref->ColumnList = parts.Args;
       done = true;
     }

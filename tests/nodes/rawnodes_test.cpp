@@ -240,6 +240,32 @@ TEST(RawSelect, RarePartsAreMadeOnFirstWrite) {
   EXPECT_EQ(r->HintList(), nullptr);
 }
 
+// An INSERT target's column parentheses take a part of their own; a rarer
+// part written after them grows it and keeps them, in an arena or outside.
+TEST(RawTableRef, ColumnParenthesesSurviveALaterRarePart) {
+  for (const bool inArena : {false, true}) {
+    SCOPED_TRACE(inArena ? "arena" : "heap");
+    RawTree t(u"table ( ) ( )");
+    TLzNodeArena arena;
+    auto* r = inArena ? arena.Make<TLz_TableRef>() : t.Make<TLz_TableRef>();
+    r->SetColumnParens(nullptr, nullptr);
+    EXPECT_EQ(r->ColumnLeftParen(), nullptr);
+    r->SetColumnParens(t.T(u"(", 1), t.T(u")", 1));
+    EXPECT_EQ(r->RareIfMade(), nullptr);
+    EXPECT_EQ(r->TableToken(), nullptr);
+    EXPECT_EQ(WalkTokens(r), u"( )");
+    r->Rare().TableToken = t.T(u"table");
+    EXPECT_NE(r->RareIfMade(), nullptr);
+    EXPECT_EQ(r->TableToken(), t.T(u"table"));
+    EXPECT_EQ(r->ColumnLeftParen(), t.T(u"(", 1));
+    EXPECT_EQ(r->ColumnRightParen(), t.T(u")", 1));
+    EXPECT_EQ(WalkTokens(r), u"table ( )");
+    r->SetColumnParens(t.T(u"(", 0), t.T(u")", 0));
+    EXPECT_EQ(r->ColumnLeftParen(), t.T(u"(", 0));
+    EXPECT_EQ(r->TableToken(), t.T(u"table"));
+  }
+}
+
 TEST(RawSelect, ParenthesesOfNestedQueriesSurroundTheSelectKeyword) {
   RawTree t(u"((select a from t) order by a)");
   auto* s = t.Make<TLz_SelectStmt>();

@@ -242,7 +242,7 @@ TEST(AliasClause, TextXmlAndWalk) {
 
   auto* as = t.Node<TLz_AliasClause>();
   as->AsToken = t.Token(u"AS");
-  as->WithAs = true;
+  as->SetWithAs(true);
   as->AliasToken = t.Token(u"x");
   as->SetLeftParen(t.Token(u"("));
   as->SetColumnAliasList(t.List());
@@ -258,7 +258,7 @@ TEST(AliasClause, TextXmlAndWalk) {
   // Without a source AS the clause writes its own when asked to.
   auto* own = t.Node<TLz_AliasClause>();
   own->AliasToken = t.Token(u"y");
-  own->WithAs = true;
+  own->SetWithAs(true);
   EXPECT_EQ(Utf8(own->GetPrettyText()), "as y");
 
   // A dotted alias: "." between the parts in its text, the source

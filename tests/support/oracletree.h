@@ -245,7 +245,7 @@ class TreeDumper {
         for (int32_t i = 0; i < al->AliasNameParts->Count(); ++i)
           name += (i ? "." : "") + Text(al->AliasNameParts->GetItem(i));
       }
-      Line(Depth, head + " " + name + (al->WithAs ? " as" : ""));
+      Line(Depth, head + " " + name + (al->WithAs() ? " as" : ""));
     } else if (auto* t = dynamic_cast<TLz_TableRef*>(node)) {
       std::string lists;
       if (t->NoParenListFlag != 1 || t->ArgListFlag != 0)

@@ -29,9 +29,8 @@ inline TLz_TableRef* DmlTarget(P_* P, TLz_Node* Source, TLz_Node* Alias) {
 // name ( columns ): the INSERT target's column list.
 inline TLz_TableRef* WithColumns(TLz_TableRef* T, TSourceToken* L, TLz_List* Columns,
                                  TSourceToken* R) {
-  T->Rare().ColumnLeftParen = L;
+  T->SetColumnParens(L, R);
   T->ColumnList = Columns;
-  T->Rare().ColumnRightParen = R;
   T->NoParenListFlag = 0;
   return T;
 }

@@ -77,9 +77,8 @@ inline TLz_TableRef* DmlInsertTarget(P_* P, TLz_Node* Name, TSourceToken* With, 
     Kws(t, HL, HR, With);
   }
   if (L != nullptr) {
-    t->Rare().ColumnLeftParen = L;
+    t->SetColumnParens(L, R);
     t->ColumnList = Columns;
-    t->Rare().ColumnRightParen = R;
     t->NoParenListFlag = 0;
   }
   return t;

@@ -159,9 +159,8 @@ inline TLz_TableRef* InsertTarget(P_* P, TLz_Attr* Name, TLz_Node* Alias, TSourc
                                   TLz_List* Columns, TSourceToken* R) {
   TLz_TableRef* t = TableRef(P, Name, Alias);
   if (L != nullptr) {
-    t->Rare().ColumnLeftParen = L;
+    t->SetColumnParens(L, R);
     t->ColumnList = Columns;
-    t->Rare().ColumnRightParen = R;
     t->NoParenListFlag = 0;
   }
   return t;

@@ -270,7 +270,7 @@ TLz_AliasClause* Alias(P_* P, TSourceToken* Name, TSourceToken* As, TLz_List* Pa
   a->AliasToken = Name;
   a->AsToken = As;
   a->AliasNameParts = Parts;
-  a->WithAs = As != nullptr;
+  a->SetWithAs(As != nullptr);
   return a;
 }
 TLz_Node* Hierarchy(P_* P, TSourceToken* Start, TSourceToken* With, TSourceToken* Connect,
@@ -685,9 +685,8 @@ TLz_TableRef* ColumnTarget(P_* P, TLz_Node* Source, TLz_Node* Alias, TSourceToke
                            TLz_List* Columns, TSourceToken* Right) {
   TLz_TableRef* t = TableRef(P, Source, nullptr, nullptr, Alias);
   if (Left != nullptr) {
-    t->Rare().ColumnLeftParen = Left;
+    t->SetColumnParens(Left, Right);
     t->ColumnList = Columns;
-    t->Rare().ColumnRightParen = Right;
     t->NoParenListFlag = 0;
   }
   return t;

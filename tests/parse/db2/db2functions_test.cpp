@@ -307,7 +307,7 @@ _TDb2CreateTrigger* Trigger(FnNodes& n, bool When, bool Statement) {
     auto* a = n.New<TLz_AliasClause>();
     a->AsToken = n.W(As, As == u"AS" && Name == u"nt" ? 1 : 0);
     a->AliasToken = n.W(Name);
-    a->WithAs = true;
+    a->SetWithAs(true);
     return a;
   };
   TLz_DummyNode* old = n.Slots({n.W(u"OLD")});

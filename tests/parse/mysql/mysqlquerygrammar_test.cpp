@@ -260,9 +260,9 @@ TEST(MySQLQueries, SelectAliasesAndSortItems) {
           NodeCast<TLz_ResTarget>(q.Select()->SelectList->GetItem(i))->AliasClause);
     };
     EXPECT_EQ(ExprShape(alias(0)->AliasNameParts), "[b c]");
-    EXPECT_FALSE(alias(0)->WithAs);
+    EXPECT_FALSE(alias(0)->WithAs());
     EXPECT_EQ(TokenText(alias(1)->AliasToken), "'x'");
-    EXPECT_TRUE(alias(1)->WithAs);
+    EXPECT_TRUE(alias(1)->WithAs());
     EXPECT_EQ(TokenText(alias(2)->AliasToken), "f");
     auto* sort = NodeCast<TLz_SortGroupBy>(q.Select()->OrderByList->GetItem(0));
     EXPECT_EQ(TokenText(sort->DirectionToken), "using");
@@ -325,7 +325,7 @@ TEST(MySQLTableReferences, AliasesAndDerivedTables) {
     const std::string alias =
         a->AliasToken != nullptr ? TokenText(a->AliasToken) : ExprShape(a->AliasNameParts);
     EXPECT_EQ(alias, row.alias) << test::Utf8(row.text);
-    EXPECT_EQ(a->WithAs, row.withAs) << test::Utf8(row.text);
+    EXPECT_EQ(a->WithAs(), row.withAs) << test::Utf8(row.text);
   }
   TQuery q(u"select 1 from t1, t2");
   ASSERT_TRUE(q.Accepted()) << q.Reports();
