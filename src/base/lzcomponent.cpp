@@ -82,17 +82,16 @@ void TLzComponent::HoldComponentPartSlow() {
   FExtra = nullptr;
   if (part != nullptr) {
     // Given an owner while the base was made: the holder takes the part.
-    TLzComponentPartHolder* holder = nullptr;
+    TLzComponentPart** slot = nullptr;
     try {
-      holder = NewPartHolder();
+      slot = MakeHeldPartSlot();
     } catch (...) {
       // The base's destructor, which still runs, leaves the owner.
       FState &= static_cast<uint16_t>(~kPartHeld);
       FExtra = part;
       throw;
     }
-    holder->ComponentPart = part;
-    FExtra = holder;
+    *slot = part;
   }
 }
 
@@ -100,17 +99,23 @@ TLzComponentPartHolder* TLzComponent::NewPartHolder() {
   throw Exception("this class keeps no component part of its own");
 }
 
+TLzComponentPart** TLzComponent::MakeHeldPartSlot() {
+  if (FExtra == nullptr) FExtra = NewPartHolder();
+  return &HeldPart()->ComponentPart;
+}
+
 TLzComponentPart& TLzComponent::MakeTreePart() {
   if (TLzComponentPart* part = TreePart()) return *part;
   auto* part = new TLzComponentPart();
   if ((FState & kPartHeld) != 0) {
+    TLzComponentPart** slot = nullptr;
     try {
-      if (FExtra == nullptr) FExtra = NewPartHolder();
+      slot = MakeHeldPartSlot();
     } catch (...) {
       delete part;
       throw;
     }
-    HeldPart()->ComponentPart = part;
+    *slot = part;
   } else {
     FExtra = part;
   }
@@ -141,7 +146,7 @@ void TLzComponent::DropTreePartWhenEmpty() {
   }
   delete part;
   if ((FState & kPartHeld) != 0) {
-    HeldPart()->ComponentPart = nullptr;
+    *HeldPartSlot() = nullptr;
   } else {
     FExtra = nullptr;
   }

@@ -67,8 +67,9 @@ struct TLzComponentPart {
 };
 
 // The first field of a part of a derived class's own, made on first use,
-// that the component's part hangs from (tokens): the object then pays for
-// one pointer for both.
+// that the component's part hangs from (nodes): the object then pays for
+// one pointer for both. A class may keep the part elsewhere in its own part
+// instead (HeldPartSlot).
 struct TLzComponentPartHolder {
   TLzComponentPart* ComponentPart = nullptr;
 };
@@ -169,13 +170,28 @@ class TLzComponent {
   TLzComponentPartHolder* HeldPart() const { return static_cast<TLzComponentPartHolder*>(FExtra); }
   // Hangs a holder made by the class in place; only while none is.
   void SetHeldPart(TLzComponentPartHolder* Holder) { FExtra = Holder; }
+  // The same for a class whose part keeps the component's part elsewhere
+  // (HeldPartSlot), or has no room for it.
+  void* HeldStorage() const { return FExtra; }
+  void SetHeldStorage(void* Part) { FExtra = Part; }
   virtual TLzComponentPartHolder* NewPartHolder();
+  // Where the held part keeps the component's part, asked only while one is
+  // held: its first field (TLzComponentPartHolder), unless the class keeps
+  // the part in a larger part of its own, as a token does, whose small part
+  // (the links a fifth of a script's tokens get) then spares the pointer.
+  // Nil where the part held has no room for it.
+  virtual TLzComponentPart** HeldPartSlot() const { return &HeldPart()->ComponentPart; }
+  // The slot a component's part being made goes to, what holds it made
+  // where there is none yet (NewPartHolder, unless the class says otherwise).
+  virtual TLzComponentPart** MakeHeldPartSlot();
   // Called by the class's destructor before it frees its holder: the
   // component's part stands on its own again for the base's destructor.
   void ReleaseHeldPart() {
     if ((FState & kPartHeld) == 0) return;
     FState &= static_cast<uint16_t>(~kPartHeld);
-    FExtra = FExtra != nullptr ? HeldPart()->ComponentPart : nullptr;
+    if (FExtra == nullptr) return;
+    TLzComponentPart** slot = HeldPartSlot();
+    FExtra = slot != nullptr ? *slot : nullptr;
   }
 
  private:
@@ -189,7 +205,9 @@ class TLzComponent {
 
   TLzComponentPart* TreePart() const {
     if ((FState & kPartHeld) == 0) return static_cast<TLzComponentPart*>(FExtra);
-    return FExtra != nullptr ? HeldPart()->ComponentPart : nullptr;
+    if (FExtra == nullptr) return nullptr;
+    TLzComponentPart** slot = HeldPartSlot();
+    return slot != nullptr ? *slot : nullptr;
   }
   TLzComponentPart& MakeTreePart();
   void HoldComponentPartSlow();

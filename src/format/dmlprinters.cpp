@@ -160,13 +160,13 @@ WideString TDeleteSqlStatementPP::GetPrettyText() {
     const WideString joins = s->MySQLJoinTablesText().empty()
                                  ? s->GetFromJoinsPrettyText()
                                  : WideString(s->MySQLJoinTablesText());
-    if (s->FromJoins->GetCount() > 0 && s->HasUsing) {
+    if (s->FromJoins.GetCount() > 0 && s->HasUsing) {
       h += u" " + Word(from, u"from");
       c.K = 11;
       afterFrom = true;
       t.Add(c.Pad(h)).Blank().Fix(s->GetTargetTablesText(), c.K + 1);
       c.Clause(Word(raw != nullptr ? raw->UsingToken : nullptr, u"using"), joins);
-    } else if (s->FromJoins->GetCount() > 0) {
+    } else if (s->FromJoins.GetCount() > 0) {
       t.Add(c.Pad(h)).Blank().Fix(s->GetTargetTablesText(), c.K + 1);
       c.Clause(Word(from, u"from"), joins);
     } else {
@@ -193,7 +193,7 @@ WideString TDeleteSqlStatementPP::GetPrettyText() {
       t.Add(c.Pad(h)).Blank().Fix(target, c.K + 1);
     }
     if (s->OutputClause() != nullptr) c.Line(s->OutputClause()->GetPrettyText());
-    if (s->FromJoins->GetCount() > 0) {
+    if (s->FromJoins.GetCount() > 0) {
       c.Clause(Word(raw != nullptr ? raw->FromClause : nullptr, 0, u"from"),
                s->GetFromJoinsPrettyText());
     }
@@ -314,7 +314,7 @@ WideString TUpdateSqlStatementPP::GetPrettyText() {
   WideString target;
   if (!s->TargetText().empty()) {
     target = s->TargetText();
-  } else if (s->TargetTables->GetCount() == 0) {
+  } else if (s->TargetTables.GetCount() == 0) {
     target = s->TargetTable != nullptr ? s->TargetTable->GetPrettyText() : WideString();
   } else {
     target = s->GetTargetTablesPrettyText();
@@ -326,7 +326,7 @@ WideString TUpdateSqlStatementPP::GetPrettyText() {
       s->SetClauseText().empty() ? s->GetSetClausePrettyText() : WideString(s->SetClauseText());
   c.Clause(Word(raw, 1, u"set"), set);
   if (s->OutputClause() != nullptr) c.Line(s->OutputClause()->GetPrettyText());
-  if (s->FromJoins->GetCount() > 0) {
+  if (s->FromJoins.GetCount() > 0) {
     c.Clause(Word(raw != nullptr ? raw->FromClause : nullptr, 0, u"from"),
              s->GetFromJoinsPrettyText());
   }

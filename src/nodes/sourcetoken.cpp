@@ -64,7 +64,7 @@ void TSourceTokenText::TookBuffer() {
 // them: what a few of them use lives in their extra, their lines in their
 // list.
 static_assert(sizeof(TSourceToken) <= 48, "the token grew");
-static_assert(sizeof(TSourceTokenLinks) <= 56, "the token links grew");
+static_assert(sizeof(TSourceTokenLinks) <= 48, "the token links grew");
 static_assert(sizeof(TSourceTokenExtra) <= 136, "the token extra grew");
 
 int32_t TSourceToken::PlaceOf(bool Column) const {

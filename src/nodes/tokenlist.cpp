@@ -432,7 +432,7 @@ TSourceTokenLinks& TSourceToken::NewLinks() {
   // A pooled token's list made it, and so has its pool.
   TSourceTokenLinks* links =
       InPool() ? Maker()->TakeLinksSlot(*Maker()->FPool) : new TSourceTokenLinks();
-  SetHeldPart(links);
+  SetHeldStorage(links);
   if (ClassMark(kStampListed)) {
     links->OwnerAttr =
         TakeRecentStamp(Maker()->FPool->OwnerAttrs, Maker()->FPool->OwnerAttrsSorted, this);
@@ -455,7 +455,7 @@ TSourceTokenExtra& TSourceToken::NewExtra() {
     extra->OwnerAttr =
         TakeRecentStamp(Maker()->FPool->OwnerAttrs, Maker()->FPool->OwnerAttrsSorted, this);
   }
-  SetHeldPart(extra);
+  SetHeldStorage(extra);
   FullExtra = true;
   SetClassMark(kLinksForOwnerOnly, false);
   return *extra;

@@ -168,11 +168,9 @@ class TSubTokens {
 // the text rebuilding leave on it: most tokens of a script never have any of
 // it, so it lives apart from the token and is made when first written. A
 // fifth of a parsed script's tokens get it, nearly all for the analysis
-// alone, so it holds no formatting field.
-//
-// The component's part (owner, children, name) of a token hangs from here,
-// so that a token spends one pointer on both.
-struct TSourceTokenLinks : TLzComponentPartHolder {
+// alone, so it holds no formatting field, nor the component's part (owner,
+// children, name), which few tokens get: that is in the whole extra.
+struct TSourceTokenLinks {
   TSubTokens SubTokens;
   TSourceToken* QualifierToken = nullptr;
   TSourceToken* LinkedToken = nullptr;
@@ -279,6 +277,9 @@ struct TSourceTokenExtra : protected TSourceTokenLinks {
   int32_t FColumnNo = -1;
   // The statement of a token made outside a list.
   TCustomSqlStatement* FStatement = nullptr;
+  // The component's part, once the token was given an owner, children or a
+  // name (TLzComponent::HeldPartSlot).
+  TLzComponentPart* FComponentPart = nullptr;
 };
 
 // The tokens whose line breaks, blanks or text changed while a statement is
@@ -594,7 +595,7 @@ class TSourceToken : public TLzVisitedAbs {
   // Whether the token holds links or the whole extra; HasFullExtra: the
   // whole extra. An extra that holds an owner list or a place alone does not
   // count.
-  bool HasExtra() const { return HeldPart() != nullptr && !ClassMark(kLinksForOwnerOnly); }
+  bool HasExtra() const { return HeldStorage() != nullptr && !ClassMark(kLinksForOwnerOnly); }
   bool HasFullExtra() const { return FullExtra; }
   int32_t SavedTokenCode() const { return HasExtra() ? LinksPart()->SavedTokenCode : 0; }
   // Every grammar clears it on each token it reads: clearing makes nothing.
@@ -770,7 +771,7 @@ class TSourceToken : public TLzVisitedAbs {
   // Whether the token holds anything its owning list's blocks do not: only
   // then must its destructor run before the blocks are dropped.
   bool OwnsOutsidePool() const {
-    return ExtraOwnsStorage || (!InPool() && HeldPart() != nullptr) || TokenText.OwnsBuffer();
+    return ExtraOwnsStorage || (!InPool() && HeldStorage() != nullptr) || TokenText.OwnsBuffer();
   }
   // Every write that makes OwnsOutsidePool true calls this: a token its list
   // made goes on that list's record, which Clear walks instead of every
@@ -790,8 +791,11 @@ class TSourceToken : public TLzVisitedAbs {
   // component base (they hold the component's part): a pooled token's live in
   // its owning list's storage, as the token does; any other token's are its
   // own.
-  TSourceTokenLinks* LinksPart() const { return static_cast<TSourceTokenLinks*>(HeldPart()); }
-  TLzComponentPartHolder* NewPartHolder() override { return &MutableLinks(); }
+  TSourceTokenLinks* LinksPart() const { return static_cast<TSourceTokenLinks*>(HeldStorage()); }
+  TLzComponentPart** HeldPartSlot() const override {
+    return FullExtra ? &static_cast<TSourceTokenExtra*>(LinksPart())->FComponentPart : nullptr;
+  }
+  TLzComponentPart** MakeHeldPartSlot() override { return &MutableExtra().FComponentPart; }
 };
 
 // What a token without links or an extra reads. Constant-initialised, so
@@ -1489,7 +1493,7 @@ inline TSourceTokenLinks& TSourceToken::MutableLinksInPlace() {
     return NewLinks();
   TSourceTokenList* maker = Maker();
   TSourceTokenLinks* links = maker->TakeLinksSlot(*maker->FPool);
-  SetHeldPart(links);
+  SetHeldStorage(links);
   return *links;
 }
 

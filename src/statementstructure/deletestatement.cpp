@@ -66,8 +66,8 @@ TLz_DeleteStmt* TDeleteSqlStatement::RawDelete() const {
 
 void TDeleteSqlStatement::ResetAnalysis() {
   WithClause = nullptr;
-  FromJoins->Clear();
-  TargetTables->Clear();
+  FromJoins.Reset();
+  TargetTables.Reset();
   if (TargetTable != nullptr) TargetTable->Reset();
   TCustomSqlStatement::ResetAnalysis();
 }
@@ -77,8 +77,8 @@ int32_t TDeleteSqlStatement::Analyze(TCustomSqlStatement* Parent) {
   if (raw == nullptr) return -1;
   SetOwnstmt(Parent);
   try {
-    FromJoins->Clear();
-    TargetTables->Clear();
+    FromJoins.Clear();
+    TargetTables.Clear();
     GetFields()->Clear();
     GetTables()->Clear();
     TargetTable = nullptr;
@@ -93,13 +93,13 @@ int32_t TDeleteSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       if (raw->TargetTableList != nullptr) {
         for (int32_t i = 0; i < raw->TargetTableList->Count(); ++i) {
           if (TLzJoin* join = ReadJoin(this, AsNode(raw->TargetTableList->GetItem(i))))
-            TargetTables->Add(join);
+            TargetTables.Made(this)->Add(join);
         }
       }
       if (raw->JoinList != nullptr) {
         for (int32_t i = 0; i < raw->JoinList->Count(); ++i) {
           if (TLzJoin* join = ReadJoin(this, AsNode(raw->JoinList->GetItem(i))))
-            FromJoins->Add(join);
+            FromJoins.Made(this)->Add(join);
         }
       }
     } else {
@@ -107,7 +107,7 @@ int32_t TDeleteSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       if (raw->FromList != nullptr) {
         for (int32_t i = 0; i < raw->FromList->Count(); ++i) {
           if (TLzJoin* join = ReadJoin(this, AsNode(raw->FromList->GetItem(i))))
-            FromJoins->Add(join);
+            FromJoins.Made(this)->Add(join);
         }
       }
       SetOutputClause(raw->OutputClause);
@@ -191,7 +191,7 @@ void TDeleteSqlStatement::RebuildText() {
   }
   WideString text;
   if (DbVendor == DbVMysql) {
-    if (FromJoins->GetCount() == 0) {
+    if (FromJoins.GetCount() == 0) {
       text = u"Delete from " + GetTargetTablesText();
     } else if (HasUsing) {
       text = u"Delete from " + GetTargetTablesText() + WideString(LineBreak) + u"using " +
@@ -291,11 +291,11 @@ WideString TDeleteSqlStatement::GetAsXml() {
   }
   if (DbVendor != DbVMysql) {
     if (TargetTable != nullptr) xml += TargetTable->GetAsXml();
-    if (FromJoins->GetCount() > 0)
+    if (FromJoins.GetCount() > 0)
       xml += u"<deletefromtables>" + FromJoins->GetAsXml() + u"</deletefromtables>";
   } else {
     xml += TargetTables->GetAsXml();
-    if (FromJoins->GetCount() > 0) {
+    if (FromJoins.GetCount() > 0) {
       const WideStringView tag = HasUsing ? u"deleteusingtables" : u"deletefromtables";
       xml += u"<" + WideString(tag) + u">" + FromJoins->GetAsXml() + u"</" + WideString(tag) + u">";
     }
@@ -338,11 +338,11 @@ void TDeleteSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       WalkItem(from, Visitor);
       WalkItem(TargetTable, Visitor);
       WalkItem(OutputClause(), Visitor);
-      if (FromJoins->GetCount() > 0) {
+      if (FromJoins.GetCount() > 0) {
         WalkItem(SecondFromKeyword(raw), Visitor);
         FromJoins->Iterate(Visitor);
       }
-    } else if (FromJoins->GetCount() == 0) {
+    } else if (FromJoins.GetCount() == 0) {
       WalkItem(from, Visitor);
       TargetTables->Iterate(Visitor);
     } else if (HasUsing) {
@@ -380,8 +380,8 @@ void TDeleteSqlStatement::MarkLineBreaks() {
   if (DbVendor == DbVAccess && GetFields()->Count() > 0) BreakAt(raw->FromToken, 0);
   if (DbVendor != DbVMysql) {
     BreakAt(FirstTokenOf(OutputClause()), 0);
-    if (FromJoins->GetCount() > 0) BreakAt(SecondFromKeyword(raw), 0);
-  } else if (FromJoins->GetCount() > 0) {
+    if (FromJoins.GetCount() > 0) BreakAt(SecondFromKeyword(raw), 0);
+  } else if (FromJoins.GetCount() > 0) {
     BreakAt(HasUsing ? raw->UsingToken : raw->FromToken, 0);
   }
   BreakAt(FirstTokenOf(IncludeClause()), 0);
@@ -401,8 +401,8 @@ void TDeleteSqlStatement::AlignKeywords() {
   PadToWidth(raw->DeleteToken, width, padAfter);
   if (DbVendor != DbVMysql) {
     PadToWidth(FirstTokenOf(OutputClause()), width, padAfter);
-    if (FromJoins->GetCount() > 0) PadToWidth(SecondFromKeyword(raw), width, padAfter);
-  } else if (FromJoins->GetCount() > 0) {
+    if (FromJoins.GetCount() > 0) PadToWidth(SecondFromKeyword(raw), width, padAfter);
+  } else if (FromJoins.GetCount() > 0) {
     PadToWidth(HasUsing ? raw->UsingToken : raw->FromToken, width, padAfter);
   }
   if (raw->WhereCondition != nullptr) PadToWidth(KeywordAt(raw->WhereClause, 0), width, padAfter);
@@ -416,12 +416,12 @@ void TDeleteSqlStatement::LayoutChildren() {
   LayoutChild(TopClause(), this, false, 0, raw->DeleteToken);
   if (DbVendor == DbVMysql) {
     LayoutChild(TargetTables.get(), this, false, 0, raw->DeleteToken);
-    if (FromJoins->GetCount() > 0)
+    if (FromJoins.GetCount() > 0)
       LayoutChild(FromJoins.get(), this, false, 0, HasUsing ? raw->UsingToken : raw->FromToken);
   } else {
     LayoutChild(TargetTable, this, false, 0, raw->DeleteToken);
     LayoutChild(OutputClause(), this, false, 0, nullptr);
-    if (FromJoins->GetCount() > 0)
+    if (FromJoins.GetCount() > 0)
       LayoutChild(FromJoins.get(), this, false, 0, SecondFromKeyword(raw));
   }
   LayoutChild(IncludeClause(), this, false, 0, nullptr);

@@ -208,6 +208,53 @@ class TInsertSqlStatement : public TCustomSqlStatement,
 
 // ---- UPDATE and DELETE ---------------------------------------------------------------------
 
+// A model list (not owning its items) that few statements of a kind have,
+// made on first use: until then one word where a held list takes a list's
+// room in every statement. Its count reads 0 and clearing it makes nothing.
+// The analysis makes it in the statement's model arena (Made); any other
+// writer through the pointer it reads as gets one of the list's own.
+template <class T>
+class TLzRareHeldList {
+ public:
+  TLzRareHeldList() = default;
+  ~TLzRareHeldList() {
+    if (Owned()) delete List();
+  }
+  TLzRareHeldList(const TLzRareHeldList&) = delete;
+  TLzRareHeldList& operator=(const TLzRareHeldList&) = delete;
+  T* get() const {
+    if (FBits == 0) FBits = reinterpret_cast<uintptr_t>(new T(false)) | kOwned;
+    return List();
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  T* Made(TCustomSqlStatement* Statement) {
+    if (FBits == 0) FBits = reinterpret_cast<uintptr_t>(Statement->NewModelList<T>());
+    return List();
+  }
+  int32_t GetCount() const {
+    const T* list = List();
+    return list != nullptr ? list->GetCount() : 0;
+  }
+  void Clear() {
+    if (T* list = List()) list->Clear();
+  }
+  // Before a parse clears the model arena, which holds a list Made.
+  void Reset() {
+    if (Owned()) {
+      List()->Clear();
+    } else {
+      FBits = 0;
+    }
+  }
+
+ private:
+  static constexpr uintptr_t kOwned = 1;
+  bool Owned() const { return (FBits & kOwned) != 0; }
+  T* List() const { return reinterpret_cast<T*>(FBits & ~kOwned); }
+  mutable uintptr_t FBits = 0;
+};
+
 // The clauses and texts few updates and deletes have beside the shared
 // ones: the override texts a caller may set (UPDATE's and DELETE's own among
 // them), ORDER BY (owned as a child statement), LIMIT and OPTION.
@@ -274,9 +321,9 @@ class TLzUpdateDeleteClauses : public TLzDmlRareClauses<TLzUpdateDeleteClausePar
 
   // The second FROM list (UPDATE ... FROM, DELETE ... FROM), or for a MySQL
   // DELETE the tables after FROM or USING; does not own its joins.
-  TLzHeldList<TLzJoinList> FromJoins;
+  TLzRareHeldList<TLzJoinList> FromJoins;
   // The targets of the multi-table forms; does not own its joins.
-  TLzHeldList<TLzJoinList> TargetTables;
+  TLzRareHeldList<TLzJoinList> TargetTables;
   // Set when the statement follows a WITH clause.
   uint8_t IsWithQuery = 0;
 

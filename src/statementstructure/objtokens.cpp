@@ -391,7 +391,7 @@ TLzFirstByName& TLzTableList::NameIndex() {
   int32_t first = 0;
   if (Location == 14 && Statement->SqlStatementType == sstUpdate) {
     if (auto* update = dynamic_cast<TUpdateSqlStatement*>(Statement)) {
-      const int32_t targets = update->TargetTables->GetCount();
+      const int32_t targets = update->TargetTables.GetCount();
       if (tableCount > targets) first = targets;
     }
   }

@@ -76,13 +76,13 @@ TLz_UpdateStmt* TUpdateSqlStatement::RawUpdate() const {
 TLz_Node* TUpdateSqlStatement::WalkedAheadOfItself() const { return WithClause; }
 
 bool TUpdateSqlStatement::HasJoinList() const {
-  return FromJoins->GetCount() > 0 || TargetTables->GetCount() > 0;
+  return FromJoins.GetCount() > 0 || TargetTables.GetCount() > 0;
 }
 
 void TUpdateSqlStatement::ResetAnalysis() {
   WithClause = nullptr;
-  FromJoins->Clear();
-  TargetTables->Clear();
+  FromJoins.Reset();
+  TargetTables.Reset();
   TCustomSqlStatement::ResetAnalysis();
 }
 
@@ -91,8 +91,8 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
   if (raw == nullptr) return -1;
   SetOwnstmt(Parent);
   try {
-    FromJoins->Clear();
-    TargetTables->Clear();
+    FromJoins.Clear();
+    TargetTables.Clear();
     GetFields()->Clear();
     GetTables()->Clear();
     if (raw->WithList != nullptr) AnalyzeWithClause(raw->WithList, raw->WithToken, raw->WithToken2);
@@ -101,7 +101,7 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     if (raw->TargetTableList != nullptr) {
       for (int32_t i = 0; i < raw->TargetTableList->Count(); ++i) {
         if (TLzJoin* join = ReadJoin(this, AsNode(raw->TargetTableList->GetItem(i))))
-          TargetTables->Add(join);
+          TargetTables.Made(this)->Add(join);
       }
       TargetTable = GetTables()->Count() > 0 ? GetTables()->GetItem(0) : nullptr;
     } else {
@@ -110,7 +110,8 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     // The FROM tables before the SET list, whose columns may name them.
     if (raw->FromList != nullptr) {
       for (int32_t i = 0; i < raw->FromList->Count(); ++i) {
-        if (TLzJoin* join = ReadJoin(this, AsNode(raw->FromList->GetItem(i)))) FromJoins->Add(join);
+        if (TLzJoin* join = ReadJoin(this, AsNode(raw->FromList->GetItem(i))))
+          FromJoins.Made(this)->Add(join);
       }
     }
     SetIncludeClause(raw->IncludeClause);
@@ -141,7 +142,7 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 
 WideString TUpdateSqlStatement::GetTargetText() {
   if (!TargetText().empty()) return TargetText();
-  if (TargetTables->GetCount() > 0) return GetTargetTablesText();
+  if (TargetTables.GetCount() > 0) return GetTargetTablesText();
   return TargetTable != nullptr ? TargetTable->GetAsText() : WideString();
 }
 
@@ -266,14 +267,14 @@ WideString TUpdateSqlStatement::GetAsXml() {
     xml = EnsureLineBreak(xml);
     xml += WithClause->GetAsXml();
   }
-  if (TargetTables->GetCount() == 0) {
+  if (TargetTables.GetCount() == 0) {
     if (TargetTable != nullptr) xml += TargetTable->GetAsXml();
   } else {
     xml += TargetTables->GetAsXml();
   }
   if (IncludeClause() != nullptr) xml += IncludeClause()->GetAsXml();
   xml += GetFields()->GetAsXml();
-  if (FromJoins->GetCount() > 0)
+  if (FromJoins.GetCount() > 0)
     xml += u"<updatefromtables>" + FromJoins->GetAsXml() + u"</updatefromtables>";
   if (WhereCondition != nullptr) {
     xml += u"<whereclause>";
@@ -304,7 +305,7 @@ void TUpdateSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     WalkItem(KeywordAt(raw, 0), Visitor);
     WalkItem(TopClause(), Visitor);
-    if (TargetTables->GetCount() == 0) {
+    if (TargetTables.GetCount() == 0) {
       WalkItem(TargetTable, Visitor);
     } else {
       TargetTables->Iterate(Visitor);
@@ -313,7 +314,7 @@ void TUpdateSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     WalkItem(KeywordAt(raw, 1), Visitor);
     GetFields()->Iterate(Visitor);
     WalkItem(OutputClause(), Visitor);
-    if (FromJoins->GetCount() > 0) {
+    if (FromJoins.GetCount() > 0) {
       WalkItem(FromKeyword(raw), Visitor);
       FromJoins->Iterate(Visitor);
     }
@@ -338,7 +339,7 @@ void TUpdateSqlStatement::MarkLineBreaks() {
     WithClause->EndToken()->SetLineBreakAfter(1);
   for (TSourceToken* t :
        {FirstTokenOf(IncludeClause()), KeywordAt(raw, 1), FirstTokenOf(OutputClause()),
-        FromJoins->GetCount() > 0 ? FromKeyword(raw) : nullptr,
+        FromJoins.GetCount() > 0 ? FromKeyword(raw) : nullptr,
         raw->WhereCondition != nullptr ? KeywordAt(raw->WhereClause, 0) : nullptr,
         FirstTokenOf(ReturningClause()),
         OrderByList() != nullptr ? KeywordAt(raw->OrderByClause, 0) : nullptr,
@@ -355,7 +356,7 @@ void TUpdateSqlStatement::AlignKeywords() {
   constexpr int32_t width = 6;
   PadToWidth(KeywordAt(raw, 0), width, padAfter);
   PadToWidth(KeywordAt(raw, 1), width, padAfter);
-  if (FromJoins->GetCount() > 0) PadToWidth(FromKeyword(raw), width, padAfter);
+  if (FromJoins.GetCount() > 0) PadToWidth(FromKeyword(raw), width, padAfter);
   if (raw->WhereCondition != nullptr) PadToWidth(KeywordAt(raw->WhereClause, 0), width, padAfter);
 }
 
@@ -365,7 +366,7 @@ void TUpdateSqlStatement::LayoutChildren() {
   const TLzFmtOpt& opt = *FmtOpt();
   LayoutChild(WithClause, this, false, 0, nullptr);
   LayoutChild(TopClause(), this, false, 0, nullptr);
-  if (TargetTables->GetCount() == 0) {
+  if (TargetTables.GetCount() == 0) {
     LayoutChild(TargetTable, this, false, 0, KeywordAt(raw, 0));
   } else {
     LayoutChild(TargetTables.get(), this, false, 0, KeywordAt(raw, 0));
@@ -373,7 +374,7 @@ void TUpdateSqlStatement::LayoutChildren() {
   LayoutChild(IncludeClause(), this, false, 0, nullptr);
   LayoutChild(GetFields(), this, false, 0, KeywordAt(raw, 1), 73);
   LayoutChild(OutputClause(), this, false, 0, nullptr);
-  if (FromJoins->GetCount() > 0) LayoutChild(FromJoins.get(), this, false, 0, FromKeyword(raw));
+  if (FromJoins.GetCount() > 0) LayoutChild(FromJoins.get(), this, false, 0, FromKeyword(raw));
   if (WhereCondition != nullptr) {
     LayoutChild(WhereCondition, this, false, 0, KeywordAt(raw->WhereClause, 0));
     if (opt.AndOrUnderWhere != 0 && opt.WhereClauseInNewLine == 0) OutdentAndOr(WhereCondition, 4);

@@ -902,7 +902,6 @@ TEST(TokenPool, LinksMoveIntoTheWholeExtra) {
     t->MutableLinks().Location = 7;
     t->MutableLinks().QualifierToken = list[2];
     t->GetSubTokens()->Add(list[4]);
-    t->SetName(u"named");
     EXPECT_TRUE(t->HasExtra());
     EXPECT_FALSE(t->HasFullExtra());
     // The extra's fields read defaults from a token that has links only.
@@ -917,7 +916,6 @@ TEST(TokenPool, LinksMoveIntoTheWholeExtra) {
     EXPECT_EQ(t->Links().QualifierToken, list[2]);
     EXPECT_EQ(t->GetSubTokens()->GetToken(0), list[4]);
     EXPECT_EQ(t->GetOwnerAttr(), &attr);
-    EXPECT_EQ(t->GetName(), u"named");
     // Links written later go to the whole extra.
     t->MutableLinks().PairedToken = list[3];
     EXPECT_EQ(t->Links().PairedToken, list[3]);
@@ -931,6 +929,44 @@ TEST(TokenPool, LinksMoveIntoTheWholeExtra) {
   list[2]->MutableLinks().Location = 1;
   EXPECT_EQ(list[2]->Links().Location, 1);
   EXPECT_EQ(list[0]->Links().Location, 7);
+}
+
+// The links have no room for the component's part: a name, an owner or a
+// child given to a linked token moves its links into the whole extra, where
+// they read the same, and the part goes with the token (the owner forgets
+// it, the children are freed).
+TEST(TokenPool, ComponentPartMovesLinksIntoTheWholeExtra) {
+  enum class Give { Name, Child, Owner };
+  for (const Give give : {Give::Name, Give::Child, Give::Owner}) {
+    SCOPED_TRACE(static_cast<int>(give));
+    TLzComponent owner;
+    auto list = std::make_unique<TSourceTokenList>(true);
+    Fill(*list, u"a b c");
+    TSourceToken* own = give == Give::Owner ? new TSourceToken(&owner) : new TSourceToken(nullptr);
+    for (TSourceToken* t : {(*list)[0], own}) {
+      t->MutableLinks().QualifierToken = (*list)[2];
+      t->AddSubToken((*list)[1]);
+      switch (give) {
+        case Give::Name:
+          t->SetName(u"named");
+          EXPECT_EQ(t->GetName(), u"named");
+          break;
+        case Give::Child:
+          new TLzComponent(t);
+          EXPECT_EQ(t->ChildCount(), 1);
+          break;
+        case Give::Owner:
+          break;
+      }
+      EXPECT_EQ(t->HasFullExtra(), give != Give::Owner || t == own);
+      EXPECT_EQ(t->Links().QualifierToken, (*list)[2]);
+      EXPECT_EQ(t->Links().SubTokens.One(), (*list)[1]);
+    }
+    EXPECT_EQ(owner.ChildCount(), give == Give::Owner ? 1 : 0);
+    delete own;
+    list.reset();
+    EXPECT_EQ(owner.ChildCount(), 0);
+  }
 }
 
 // The links a token leaves for its whole extra give their blocks back, so

@@ -253,6 +253,35 @@ TEST(MysqlDml, TextAndXmlOfTheParsedForms) {
   }
 }
 
+// The join lists the analysis fills live in the statement's model arena,
+// which parsing the statement again clears: the lists are made again, not
+// read where they were, and read as before.
+TEST(DmlJoinLists, ParsedAgainReadTheSame) {
+  const struct {
+    TDbVendor vendor;
+    const char16_t* sql;
+  } cases[] = {
+      {DbVMysql, u"update t1, t2 set t1.a = t2.b where t1.id = t2.id"},
+      {DbVMysql, u"delete t1, t2 from u where b = 2"},
+      {DbVMysql, u"delete from t1 using t1, t2 where b = 2"},
+      {DbVMssql, u"update t set a = 1 from t join u on t.id = u.id"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.sql));
+    TZelkorSqlParser component(c.vendor);
+    component.SqlText.SetText(c.sql);
+    ASSERT_EQ(component.Parse(), 0) << U8(component.GetErrorMessages());
+    TCustomSqlStatement* s = component.GetSqlStatements()->GetStatement(0);
+    const WideString text = s->GetText();
+    const WideString xml = s->GetAsXml();
+    for (int again = 0; again < 2; ++again) {
+      ASSERT_EQ(s->Parse(), 0) << again;
+      EXPECT_EQ(s->GetText(), text) << again;
+      EXPECT_EQ(s->GetAsXml(), xml) << again;
+    }
+  }
+}
+
 TEST(MysqlDml, InsertSetFiresFieldEventsAndKeepsValuesOrder) {
   TZelkorSqlParser component(DbVMysql);
   int fired = 0;
