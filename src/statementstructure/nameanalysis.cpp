@@ -15,6 +15,7 @@
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/objtokens.h"
+#include "statementstructure/qualifiernames.h"
 
 namespace lz {
 
@@ -305,8 +306,33 @@ TLz_Node* TLz_Attr::FieldNode() {
   return NodeCast<TLzField>(ParentNode()) != nullptr ? ParentNode() : this;
 }
 
+namespace {
+
+// A qualifier nearly always names a table of its own statement, and that
+// statement has few: those compared in place; the rest (many tables, the
+// join of a multi-table UPDATE, WITH items, the statements around) out of
+// line.
+[[gnu::always_inline]] inline bool QualifiesInPlace(TCustomSqlStatement* Statement,
+                                                    TSourceToken* Qualifier, uint8_t Location,
+                                                    TLz_Node* Attr) {
+  TLzTableList* tables = Statement->GetTables();
+  if (tables->Count() >= qualifier_names::kIndexedNames ||
+      (Location == 14 && Statement->SqlStatementType == sstUpdate)) {
+    return ResolveTableQualifier(Statement, Qualifier, Location, Attr);
+  }
+  const WideStringView bare = qualifier_names::Unquoted(Qualifier->GetTokenText());
+  if (tables->FindFrom(0, [&](TLzTable* table) {
+        return qualifier_names::PairsWithTable(table, Qualifier, bare);
+      }) >= 0) {
+    return true;
+  }
+  return ResolveQualifierBeyondTables(Statement, Qualifier, Location, Attr);
+}
+
+}  // namespace
+
 bool TLz_Attr::Qualifies(TSourceToken* Qualifier) {
-  return Qualifier != nullptr && ResolveTableQualifier(Statement(), Qualifier, Location, this);
+  return Qualifier != nullptr && QualifiesInPlace(Statement(), Qualifier, Location, this);
 }
 
 // Names of the SQL Server shapes with empty parts qualify only by a real

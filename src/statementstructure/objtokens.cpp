@@ -14,22 +14,18 @@
 #include "statementstructure/columnlink.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzjoin.h"
+#include "statementstructure/qualifiernames.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
 
 using namespace column_link;
+using namespace qualifier_names;
 
-namespace {
+// ---- names compared with qualifiers -------------------------------------------------
 
-void Pair(TSourceToken* A, TSourceToken* B) {
-  A->MutableLinks().PairedToken = B;
-  B->MutableLinks().PairedToken = A;
-}
+namespace qualifier_names {
 
-// Trimmed, enclosing double quotes or square brackets removed, repeatedly;
-// as StripQuotes, without copying: every column and qualifier of a script
-// is compared with the tables of its statement.
 [[gnu::noinline]] WideStringView UnquotedSlow(WideStringView s) {
   for (;;) {
     while (!s.empty() && s.front() <= u' ') s.remove_prefix(1);
@@ -43,78 +39,13 @@ void Pair(TSourceToken* A, TSourceToken* B) {
   }
 }
 
-// Nearly every name is a plain word, which unquoting leaves as it is: no
-// call for it.
-[[gnu::always_inline]] inline WideStringView Unquoted(WideStringView s) {
-  if (!s.empty() && s.front() > u' ' && s.front() != u'"' && s.front() != u'[' && s.back() > u' ') {
-    return s;
-  }
-  return UnquotedSlow(s);
-}
-
-// Texts of one size, equal but for case as SameWideText compares them: an
-// ASCII pair differs only in the case bit of a letter; the first pair that is
-// not ASCII leaves the rest to the full case mapping, which is per character.
-[[gnu::always_inline]] inline bool SameSizedText(WideStringView A, WideStringView B) {
-  for (size_t i = 0; i < A.size(); ++i) {
-    const char16_t a = A[i], b = B[i];
-    if (a == b) continue;
-    if ((a | b) >= 0x80) return SameWideText(A.substr(i), B.substr(i));
-    const char16_t lower = a | 0x20;
-    if ((a ^ b) != 0x20 || lower < u'a' || lower > u'z') return false;
-  }
-  return true;
-}
-
 [[gnu::noinline]] bool SameQuotedNameAs(WideStringView A, WideStringView UnquotedB) {
   return SameWideText(Unquoted(A), UnquotedB);
 }
 
-// A name compared with one already unquoted: a qualifier is compared with
-// every table of its statement and of the statements around it, so the
-// common case is inline.
-[[gnu::always_inline]] inline bool SameNameAs(WideStringView A, WideStringView UnquotedB) {
-  // Unquoting only shortens a name, and a name of UnquotedB's size that
-  // would lose anything to it cannot equal UnquotedB, which lost all it
-  // could: the size tells nearly every pair apart before a character is read.
-  if (A.size() == UnquotedB.size()) return SameSizedText(A, UnquotedB);
-  if (A.size() < UnquotedB.size()) return false;
-  // Longer: only what unquoting takes off can make up the difference.
-  if (A.front() > u' ' && A.front() != u'"' && A.front() != u'[' && A.back() > u' ') return false;
-  return SameQuotedNameAs(A, UnquotedB);
-}
-
-// Fewer names than this are compared one by one; more are looked up by key.
-constexpr int32_t kIndexedNames = 8;
-
-// The key under which SameName finds a name: SameWideText is equality of the
-// upper-cased texts.
-WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); }
-
 [[gnu::noinline]] WideStringView MadeTableName(TLzTable* Table, WideString& Buffer) {
   Buffer = Table->GetTableName();
   return Buffer;
-}
-
-// The table's name as GetTableName gives it for a kind-1 table, where that
-// is the name's last word as written (nearly every table): false where the
-// name must be made.
-[[gnu::always_inline]] inline bool TableNameAsWritten(TLzTable* Table, WideStringView& Name) {
-  if (!Table->NameText().empty() || Table->NameAttr == nullptr ||
-      Table->NameAttr->FormatIfMade() != nullptr) {
-    return false;
-  }
-  TSourceToken* last = Table->NameAttr->LastWord();
-  Name = last ? last->GetTokenText().View() : u"";
-  return true;
-}
-
-// The table's name as GetTableName gives it for a kind-1 table, a view of the
-// name's token where that is the whole of it.
-[[gnu::always_inline]] inline WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
-  WideStringView name;
-  if (TableNameAsWritten(Table, name)) return name;
-  return MadeTableName(Table, Buffer);
 }
 
 [[gnu::noinline]] WideStringView MadeAliasName(TLzTable* Table, WideString& Buffer) {
@@ -122,36 +53,6 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
   return Buffer;
 }
 
-// The table's GetAliasName where no text must be made (false there).
-[[gnu::always_inline]] inline bool AliasAsWritten(TLzTable* Table, WideStringView& Alias) {
-  const WideStringView text = Table->AliasText().View();
-  if (!text.empty()) {
-    Alias = text == u" " ? u"" : text;
-    return true;
-  }
-  const TLz_AliasClause* clause = Table->AliasClause;
-  if (clause == nullptr) {
-    Alias = u"";
-    return true;
-  }
-  if (clause->AliasToken != nullptr && clause->ColumnAliasList() == nullptr &&
-      clause->ListKeywordToken() == nullptr) {
-    Alias = clause->AliasToken->GetTokenText();
-    return true;
-  }
-  return false;
-}
-
-// The table's GetAliasName, a view where no text must be made.
-[[gnu::always_inline]] inline WideStringView AliasNameOf(TLzTable* Table, WideString& Buffer) {
-  WideStringView alias;
-  if (AliasAsWritten(Table, alias)) return alias;
-  return MadeAliasName(Table, Buffer);
-}
-
-// The comparisons of names that must be made, apart with their buffer: a
-// qualifier compared with the names as written, nearly every one, keeps no
-// string in its frame.
 [[gnu::noinline]] bool MadeTableNameIs(TLzTable* Table, WideStringView Bare) {
   WideString buffer;
   return SameNameAs(MadeTableName(Table, buffer), Bare);
@@ -163,32 +64,18 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
   return !alias.empty() && SameNameAs(alias, Bare);
 }
 
-// Whether a qualifier (Bare: its text unquoted) names Table or its alias;
-// pairs it with the table's name or alias token when it does.
-[[gnu::always_inline]] inline bool PairsWithTable(TLzTable* Table, TSourceToken* Qualifier,
-                                                  WideStringView Bare) {
-  WideStringView name;
-  if (Table->Kind == kTableName &&
-      (TableNameAsWritten(Table, name) ? SameNameAs(name, Bare) : MadeTableNameIs(Table, Bare))) {
-    if (TSourceToken* token = Table->GetNameToken()) {
-      Qualifier->MutableLinksInPlace().PairedToken = token;
-      token->AddSubToken(Qualifier);
-    }
-    Qualifier->DbObjType = dotTable;
-    return true;
-  }
-  WideStringView alias;
-  if (AliasAsWritten(Table, alias) ? !alias.empty() && SameNameAs(alias, Bare)
-                                   : MadeAliasIs(Table, Bare)) {
-    if (Table->AliasToken != nullptr) {
-      Qualifier->MutableLinksInPlace().PairedToken = Table->AliasToken;
-      Table->AliasToken->AddSubToken(Qualifier);
-    }
-    Qualifier->DbObjType = dotTableAlias;
-    return true;
-  }
-  return false;
+}  // namespace qualifier_names
+
+namespace {
+
+void Pair(TSourceToken* A, TSourceToken* B) {
+  A->MutableLinks().PairedToken = B;
+  B->MutableLinks().PairedToken = A;
 }
+
+// The key under which SameName finds a name: SameWideText is equality of the
+// upper-cased texts.
+WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); }
 
 }  // namespace
 
@@ -380,10 +267,13 @@ TLzFirstByName& TLzTableList::NameIndex() {
   LinkColumnToken(Statement, Sender, ColumnToken, nullptr, false, true);
 }
 
-[[gnu::hot]] bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifier,
-                                        uint8_t Location, TLz_Node* Attr) {
-  const WideStringView text = Qualifier->GetTokenText();
-  const WideStringView bare = Unquoted(text);
+namespace {
+
+// Whether Qualifier (Bare: Text unquoted) names a table of Statement's own;
+// pairs it when it does.
+[[gnu::always_inline]] inline bool PairsWithOwnTable(TCustomSqlStatement* Statement,
+                                                     TSourceToken* Qualifier, WideStringView Text,
+                                                     WideStringView Bare, uint8_t Location) {
   TLzTableList* tables = Statement->GetTables();
   const int32_t tableCount = tables->Count();
   // A join condition of a multi-table UPDATE names the tables joined to the
@@ -396,51 +286,85 @@ TLzFirstByName& TLzTableList::NameIndex() {
     }
   }
   if (tableCount < kIndexedNames || first > 0) {
-    const int32_t at = tables->FindFrom(
-        first, [&](TLzTable* table) { return PairsWithTable(table, Qualifier, bare); });
-    if (at >= 0) return true;
-  } else {
-    TLzFirstByName& index = tables->NameIndex();
-    WideString buffer;
-    index.Update(tableCount, [&](int32_t i, auto&& Take) {
-      TLzTable* table = tables->GetItem(i);
-      if (table->Kind == kTableName) Take(NameKey(TableNameOf(table, buffer)));
-      const WideStringView alias = AliasNameOf(table, buffer);
-      if (!alias.empty()) Take(NameKey(alias));
-    });
-    const int32_t at = index.Find(NameKey(text));
-    if (at >= 0 && PairsWithTable(tables->GetItem(at), Qualifier, bare)) return true;
+    return tables->FindFrom(
+               first, [&](TLzTable* table) { return PairsWithTable(table, Qualifier, Bare); }) >= 0;
   }
-  if (Statement->WithClause != nullptr) {
-    TLzCTE& with = *Statement->WithClause;
-    const auto pairsWithCte = [&](int32_t i) {
-      TSourceToken* name = with.Items.Get(i)->GetNameToken();
-      if (name == nullptr || !SameNameAs(name->GetTokenText(), bare)) return false;
-      Qualifier->MutableLinks().PairedToken = name;
-      name->AddSubToken(Qualifier);
-      Qualifier->DbObjType = dotTableCte;
-      return true;
-    };
-    const int32_t count = with.Items.Count();
-    if (count < kIndexedNames) {
-      for (int32_t i = 0; i < count; ++i) {
-        if (pairsWithCte(i)) return true;
-      }
-    } else {
-      TLzFirstByName& index = with.QualifierIndex();
-      index.Update(count, [&](int32_t i, auto&& Take) {
-        if (TSourceToken* name = with.Items.Get(i)->GetNameToken())
-          Take(NameKey(name->GetTokenText()));
-      });
-      const int32_t at = index.Find(NameKey(text));
-      if (at >= 0 && pairsWithCte(at)) return true;
+  TLzFirstByName& index = tables->NameIndex();
+  WideString buffer;
+  index.Update(tableCount, [&](int32_t i, auto&& Take) {
+    TLzTable* table = tables->GetItem(i);
+    if (table->Kind == kTableName) Take(NameKey(TableNameOf(table, buffer)));
+    const WideStringView alias = AliasNameOf(table, buffer);
+    if (!alias.empty()) Take(NameKey(alias));
+  });
+  const int32_t at = index.Find(NameKey(Text));
+  return at >= 0 && PairsWithTable(tables->GetItem(at), Qualifier, Bare);
+}
+
+// Whether Qualifier names an item of Statement's WITH clause; pairs it when
+// it does.
+[[gnu::always_inline]] inline bool PairsWithCte(TCustomSqlStatement* Statement,
+                                                TSourceToken* Qualifier, WideStringView Text,
+                                                WideStringView Bare) {
+  TLzCTE& with = *Statement->WithClause;
+  const auto pairsWithCte = [&](int32_t i) {
+    TSourceToken* name = with.Items.Get(i)->GetNameToken();
+    if (name == nullptr || !SameNameAs(name->GetTokenText(), Bare)) return false;
+    Qualifier->MutableLinks().PairedToken = name;
+    name->AddSubToken(Qualifier);
+    Qualifier->DbObjType = dotTableCte;
+    return true;
+  };
+  const int32_t count = with.Items.Count();
+  if (count < kIndexedNames) {
+    for (int32_t i = 0; i < count; ++i) {
+      if (pairsWithCte(i)) return true;
     }
+    return false;
   }
-  auto* select = NodeCast<TSelectSqlStatement>(Statement);
-  if (Statement->Ownstmt() != nullptr && (select == nullptr || !select->IsCteQuery)) {
-    return ResolveTableQualifier(Statement->Ownstmt(), Qualifier, Location, Attr);
+  TLzFirstByName& index = with.QualifierIndex();
+  index.Update(count, [&](int32_t i, auto&& Take) {
+    if (TSourceToken* name = with.Items.Get(i)->GetNameToken()) Take(NameKey(name->GetTokenText()));
+  });
+  const int32_t at = index.Find(NameKey(Text));
+  return at >= 0 && pairsWithCte(at);
+}
+
+// The statement's tables, its WITH items, then the same of the statements
+// around it in turn: a loop rather than a call a statement, as the
+// statements of a routine nest deeply and a name of the routine's own is
+// looked for in every one of them.
+[[gnu::always_inline]] inline bool ResolveQualifierFrom(TCustomSqlStatement* Statement,
+                                                        TSourceToken* Qualifier, uint8_t Location,
+                                                        bool OwnTablesDone) {
+  const WideStringView text = Qualifier->GetTokenText();
+  const WideStringView bare = Unquoted(text);
+  for (;;) {
+    if (!OwnTablesDone && PairsWithOwnTable(Statement, Qualifier, text, bare, Location)) {
+      return true;
+    }
+    OwnTablesDone = false;
+    if (Statement->WithClause != nullptr && PairsWithCte(Statement, Qualifier, text, bare)) {
+      return true;
+    }
+    auto* select = NodeCast<TSelectSqlStatement>(Statement);
+    TCustomSqlStatement* outer = Statement->Ownstmt();
+    if (outer == nullptr || (select != nullptr && select->IsCteQuery)) return false;
+    Statement = outer;
   }
-  return false;
+}
+
+}  // namespace
+
+[[gnu::hot]] bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifier,
+                                        uint8_t Location, TLz_Node* /*Attr*/) {
+  return ResolveQualifierFrom(Statement, Qualifier, Location, false);
+}
+
+[[gnu::hot]] bool ResolveQualifierBeyondTables(TCustomSqlStatement* Statement,
+                                               TSourceToken* Qualifier, uint8_t Location,
+                                               TLz_Node* /*Attr*/) {
+  return ResolveQualifierFrom(Statement, Qualifier, Location, true);
 }
 
 }  // namespace lz

@@ -28,5 +28,9 @@ bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
 // statement or of the statements around it; types and pairs it when it does.
 bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifier,
                            uint8_t Location, TLz_Node* Attr);
+// ResolveTableQualifier once the statement's own tables are known not to
+// match: its WITH items, then the statements around it.
+bool ResolveQualifierBeyondTables(TCustomSqlStatement* Statement, TSourceToken* Qualifier,
+                                  uint8_t Location, TLz_Node* Attr);
 
 }  // namespace lz
