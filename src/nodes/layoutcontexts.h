@@ -102,6 +102,36 @@ class TLzLayoutContexts {
     }
     KeepBoundsInTable(nodes, first, last);
   }
+  // KeepBounds of N nodes that all lie in the table by address; false, with
+  // nothing kept, when one does not. For a caller that has a way of its own
+  // for those, and so writes out no arrays for the table's way.
+  template <size_t N>
+  [[gnu::always_inline]] bool KeepCoveredBounds(const TLz_Node* const (&Nodes)[N],
+                                                TSourceToken* const (&First)[N],
+                                                TSourceToken* const (&Last)[N]) {
+    uintptr_t at[N];
+    bool direct = true;
+#pragma GCC unroll 8
+    for (size_t k = 0; k < N; ++k) direct = Covers(Nodes[k], at[k]) && direct;
+    if (!direct) [[unlikely]] {
+      return false;
+    }
+#pragma GCC unroll 8
+    for (size_t k = 0; k < N; ++k) {
+      TLzLayoutContext& c = SlotAt(at[k]);
+      if (c.Stamp != FStamp) [[likely]] {
+        TLzLayoutContext made;
+        made.Stamp = FStamp;
+        made.StartToken = First[k];
+        made.EndToken = Last[k];
+        c = made;
+      } else {
+        c.StartToken = First[k];
+        c.EndToken = Last[k];
+      }
+    }
+    return true;
+  }
   // A node's steps ask for their own node's entry several times in a row
   // (its bounds, its parent, its flags): the last entry found in the table
   // by hash is kept.

@@ -393,9 +393,139 @@ void TLzTokenBoundsVisitor::VisitWrapperOfWrapper(TLzVisitedAbs* Obj, TLzVisited
   TLzTokenBoundsVisitor::PostVisit(Obj);
 }
 
-void TLzTokenBoundsVisitor::VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* Left,
-                                             TLzVisitedAbs* LeftPart, TLzVisitedAbs* Token,
-                                             TLzVisitedAbs* Right, TLzVisitedAbs* RightPart) {
+namespace {
+
+// Word as a token of the script, nil for anything else.
+[[gnu::always_inline]] inline TSourceToken* ScriptWord(TLzVisitedAbs* Word) {
+  auto* token = AsToken(Word);
+  return token != nullptr && token->OwnerList != nullptr ? token : nullptr;
+}
+
+// What LeafBounds finds of a leaf's words, and the last of them that is a
+// token (the walk's current object after them).
+struct TLeafWordBounds {
+  TSourceToken* First = nullptr;
+  TSourceToken* LastSolid = nullptr;
+  TSourceToken* LastWord = nullptr;
+};
+
+// The bounds of a name or a constant from its words, as LeafBounds finds
+// them; false for any other part, and for a leaf with no word of the
+// script. A constant's word is read in place, as LeafWords would read it,
+// so that nothing it is handed goes through memory.
+[[gnu::always_inline]] inline bool ScriptLeafBounds(TLz_Node* Part, TLeafWordBounds& Bounds) {
+  TLzVisitedAbs* words[kMostLeafWords];
+  TLzVisitedAbs* word;
+  if (auto* attr = NodeCast<TLz_Attr>(Part)) {
+    const int32_t count = attr->LeafWords(words);
+    if (count != 1) [[unlikely]] {
+      if (count < 0) return false;
+      for (int32_t i = 0; i < count; ++i) {
+        auto* token = AsToken(words[i]);
+        if (token == nullptr) continue;
+        Bounds.LastWord = token;
+        if (token->OwnerList == nullptr) continue;
+        if (Bounds.First == nullptr) Bounds.First = token;
+        if (token->IsSolid()) Bounds.LastSolid = token;
+      }
+      return Bounds.First != nullptr;
+    }
+    word = words[0];
+  } else if (auto* constant = NodeCast<TLz_Const>(Part)) {
+    if (TLz_Const::ShapeOf(constant->ConstKind) != TLz_Const::TShape::OneToken &&
+        constant->ConstKind != TLz_Const::kFirstWordStandsKind) {
+      return false;
+    }
+    // LeafWords' word of such a constant.
+    if (const TLzKeywordView keywords = constant->KeywordTokens();
+        keywords != nullptr && keywords->Count() > 0) {
+      word = keywords->First();
+    } else {
+      word = constant->ValueToken;
+    }
+  } else {
+    return false;
+  }
+  TSourceToken* const token = ScriptWord(word);
+  if (token == nullptr) return false;
+  Bounds.First = token;
+  Bounds.LastWord = token;
+  if (token->IsSolid()) Bounds.LastSolid = token;
+  return true;
+}
+
+}  // namespace
+
+// Flattened: the constant's keywords were read through a call otherwise,
+// whose spills cost more than the read.
+[[gnu::flatten]] void TLzTokenBoundsVisitor::VisitWrapperPair(
+    TLzVisitedAbs* Obj, TLzVisitedAbs* Left, TLzVisitedAbs* LeftPart, TLzVisitedAbs* Token,
+    TLzVisitedAbs* Right, TLzVisitedAbs* RightPart) {
+  // Nearly always names and constants after a token, around an operator of
+  // the script, all in the statement's arena: the five are kept in one step
+  // from the leaves' bounds, without the general step's word arrays, its
+  // records of the leaves and the arrays it hands on for the table by hash.
+  // Each object is tested once: AsNode's answers were tested for nil again.
+  const auto isNode = [](TLzVisitedAbs* Object) { return Object != nullptr && Object->IsNode(); };
+  TSourceToken* const token = ScriptWord(Token);
+  TLeafWordBounds leftBounds;
+  TLeafWordBounds rightBounds;
+  if (FLastClosed.Object != nullptr || FContexts == nullptr || token == nullptr || !isNode(Obj) ||
+      !isNode(Left) || !isNode(Right) || !isNode(LeftPart) || !isNode(RightPart) ||
+      !ScriptLeafBounds(static_cast<TLz_Node*>(LeftPart), leftBounds) ||
+      !ScriptLeafBounds(static_cast<TLz_Node*>(RightPart), rightBounds)) [[unlikely]] {
+    VisitWrapperPairOther(Obj, Left, LeftPart, Token, Right, RightPart);
+    return;
+  }
+  auto* const node = static_cast<TLz_Node*>(Obj);
+  auto* const left = static_cast<TLz_Node*>(Left);
+  auto* const right = static_cast<TLz_Node*>(Right);
+  auto* const leftLeaf = static_cast<TLz_Node*>(LeftPart);
+  auto* const rightLeaf = static_cast<TLz_Node*>(RightPart);
+  TSourceToken* const first = leftBounds.First;
+  TSourceToken* lastSolid = rightBounds.LastSolid;
+  if (lastSolid == nullptr) lastSolid = token->IsSolid() ? token : leftBounds.LastSolid;
+  TSourceToken* const last = lastSolid != nullptr ? lastSolid : first;
+  TSourceToken* const leftLast = leftBounds.LastSolid != nullptr ? leftBounds.LastSolid : first;
+  TSourceToken* const rightFirst = rightBounds.First;
+  TSourceToken* const rightLast =
+      rightBounds.LastSolid != nullptr ? rightBounds.LastSolid : rightFirst;
+  // A constant keeps no entry (IsKeptLeaf); a name on the left of a
+  // constant is the commonest pair. When a node lies outside the table by
+  // address (nearly never) nothing is kept here, and the general step
+  // keeps all.
+  const bool keepLeft = IsKeptLeaf(leftLeaf);
+  const bool keepRight = IsKeptLeaf(rightLeaf);
+  bool kept;
+  if (keepLeft && !keepRight) [[likely]] {
+    kept = FContexts->KeepCoveredBounds({leftLeaf, left, right, node},
+                                        {first, first, rightFirst, first},
+                                        {leftLast, leftLast, rightLast, last});
+  } else if (keepLeft) {
+    kept = FContexts->KeepCoveredBounds({leftLeaf, left, rightLeaf, right, node},
+                                        {first, first, rightFirst, rightFirst, first},
+                                        {leftLast, leftLast, rightLast, rightLast, last});
+  } else if (keepRight) {
+    kept = FContexts->KeepCoveredBounds({left, rightLeaf, right, node},
+                                        {first, rightFirst, rightFirst, first},
+                                        {leftLast, rightLast, rightLast, last});
+  } else {
+    kept = FContexts->KeepCoveredBounds({left, right, node}, {first, rightFirst, first},
+                                        {leftLast, rightLast, last});
+  }
+  if (!kept) [[unlikely]] {
+    VisitWrapperPairOther(Obj, Left, LeftPart, Token, Right, RightPart);
+    return;
+  }
+  Current = rightBounds.LastWord;
+  StartOpen(first);
+  // The last closed is none already, as NoteClosed would note it.
+  if (lastSolid != nullptr) FOpen.back().LastSolid = lastSolid;
+}
+
+[[gnu::noinline]] void TLzTokenBoundsVisitor::VisitWrapperPairOther(
+    TLzVisitedAbs* Obj, TLzVisitedAbs* Left, TLzVisitedAbs* LeftPart, TLzVisitedAbs* Token,
+    TLzVisitedAbs* Right, TLzVisitedAbs* RightPart) {
   // Nearly always after a token, and with an operator of the script: then
   // no part takes over the bounds of one left before it, and the five are
   // kept from the operands' words and the operator in one step.

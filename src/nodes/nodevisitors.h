@@ -119,6 +119,13 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   // Whether Wrapper and Leaf, a name or a constant, are kept in one step
   // (KeepLeaf), with Outer when not nil.
   bool KeepWrappedLeaf(TLz_Node* Wrapper, TLzVisitedAbs* Leaf, TLz_Node* Outer);
+  // VisitWrapperPair's general step, for a pair its common step does not
+  // take: after an object a part may take the bounds of, with the contexts
+  // closed, with other operands or words, or nodes outside the table by
+  // address.
+  [[gnu::noinline]] void VisitWrapperPairOther(TLzVisitedAbs* Obj, TLzVisitedAbs* Left,
+                                               TLzVisitedAbs* LeftPart, TLzVisitedAbs* Token,
+                                               TLzVisitedAbs* Right, TLzVisitedAbs* RightPart);
   // A stack whose push, made for nearly every node, neither grows it nor
   // calls: a call on any path made PreVisit save the registers it uses.
   // Kept by pointers over a record that stands below the first one, so

@@ -11,6 +11,7 @@
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
+#include "nodes/layoutcontexts.h"
 #include "nodes/nodevisitors.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
@@ -802,6 +803,9 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       u"select 1 from dual where a in (select b from u) and c = (select d from v);",
       u"select a * (b + c), f(x) || 'y', -(a - b) from t where a = f(b) and b > all (select c "
       u"from u) and (c + d) * e <> g(h) - 1 or not (i = j + k);",
+      // Pairs of each mix of names, dotted names and constants.
+      u"select 1 from t where a.b = 1 and 2 = c.d and x = y and 'p' = 'q' and s.t = u.v.w "
+      u"and n - 1 > m;",
   };
   for (const char16_t* script : scripts) {
     SCOPED_TRACE(WideToUtf8(script));
@@ -812,12 +816,19 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       TCustomSqlStatement* statement = parser.GetSqlStatements()->GetStatement(i);
       TNodeCollector collector;
       statement->Iterate(&collector);
-      // With the edit log open they are kept in the layout's contexts, and
+      // With the edit log open they are kept in the layout's contexts (by
+      // the statement's arena, as the layout keeps them, or by hash), and
       // no node gains a format part; otherwise in the nodes' format parts.
-      for (const bool logged : {true, false}) {
-        SCOPED_TRACE(logged ? "edit log open" : "edit log closed");
+      for (const int mode : {1, 2, 0}) {
+        const bool logged = mode != 0;
+        SCOPED_TRACE(mode == 0 ? "edit log closed" : mode == 1 ? "by hash" : "by arena");
         std::optional<TLzLayoutEditScope> edits;
         if (logged) edits.emplace();
+        if (mode == 2) {
+          const TLzNodeArena* arena = statement->NodeArenaIfMade();
+          ASSERT_NE(arena, nullptr);
+          TheLayoutContexts->Cover(*arena, statement);
+        }
         for (TLz_Node* node : collector.Nodes) node->ForgetTokenBounds();
         TLzTokenBoundsVisitor bounds;
         bounds.Root = statement;
