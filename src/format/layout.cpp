@@ -1454,7 +1454,9 @@ namespace {
                                                    int32_t& Column) {
   const TPackedSpacing* const spacing = TSourceTokenList::PackedSpacingOf(Start);
   const TSourceTokenSpacing first = TSourceTokenList::ReadSpacing(Start, spacing[0]);
-  if (first.pp_linebreakafter > 0) return false;
+  // A block without its own table is left to the pass that makes it.
+  TLz_Node** const claims = TSourceTokenList::LayoutNodesFrom(Start);
+  if (first.pp_linebreakafter > 0 || claims == nullptr) return false;
   int32_t column = first.pp_spacebefore + static_cast<int32_t>(Start->TokenText.size());
   bool fits = column <= MaxWidth;
   column += first.pp_spaceafter;
@@ -1463,7 +1465,7 @@ namespace {
     if (IsBlankOrBreak(t)) continue;
     const TSourceTokenSpacing x = TSourceTokenList::ReadSpacing(t, spacing[k]);
     if (x.pp_linebreakbefore > 0 || x.pp_linebreakafter > 0) return false;
-    if (t->LayoutNode() == nullptr) t->SetLayoutNode(Node);
+    if (claims[k] == nullptr) claims[k] = Node;
     if (t->TokenType == ttPeriod) {
       ++column;
       continue;
