@@ -1445,16 +1445,20 @@ namespace {
 // whole (see IndentFrom) and a wrap check reads too: the two read the same
 // tokens, and read together cost one walk. Where no token after Start
 // starts or ends a line, which is so for nearly every expression inside a
-// line, the pass only claims and the check's answer stands; else nothing
-// is settled (answers false), and the claims made are those the pass
-// makes again. Fits tells whether the range fits from column 0, as
-// ShortRangeFits would, whose column after it is left in Column.
+// line, the pass only claims (Start with the rest) and the check's answer
+// stands; else nothing is settled (answers false), and the claims made are
+// those the pass makes again. Fits tells whether the range fits from
+// column 0, as ShortRangeFits would, whose column after it is left in
+// Column.
 [[gnu::always_inline]] inline bool ClaimAndMeasure(TSourceToken* Start, int32_t Later,
                                                    TLz_Node* Node, int32_t MaxWidth, bool& Fits,
                                                    int32_t& Column) {
   const TPackedSpacing* const spacing = TSourceTokenList::PackedSpacingOf(Start);
   const TSourceTokenSpacing first = TSourceTokenList::ReadSpacing(Start, spacing[0]);
-  if (first.pp_linebreakafter > 0) return false;
+  // A block without its own table is left to the pass that makes it.
+  TLz_Node** const claims = TSourceTokenList::LayoutNodesFrom(Start);
+  if (first.pp_linebreakafter > 0 || claims == nullptr) return false;
+  if (claims[0] == nullptr) claims[0] = Node;
   int32_t column = first.pp_spacebefore + static_cast<int32_t>(Start->TokenText.size());
   bool fits = column <= MaxWidth;
   column += first.pp_spaceafter;
@@ -1463,7 +1467,7 @@ namespace {
     if (IsBlankOrBreak(t)) continue;
     const TSourceTokenSpacing x = TSourceTokenList::ReadSpacing(t, spacing[k]);
     if (x.pp_linebreakbefore > 0 || x.pp_linebreakafter > 0) return false;
-    if (t->LayoutNode() == nullptr) t->SetLayoutNode(Node);
+    if (claims[k] == nullptr) claims[k] = Node;
     if (t->TokenType == ttPeriod) {
       ++column;
       continue;
@@ -1508,11 +1512,11 @@ namespace {
     EndLeafLayout(Node, NewLine, Indent, Shift, OffsetToken, nullptr, [] {}, start, end);
     return;
   }
-  Claim(start, Node);
   const int32_t maxWidth = FmtOpt()->MaxLineWidth;
   bool fits = false;
   int32_t column = 0;
   if (!ClaimAndMeasure(start, later, Node, maxWidth, fits, column)) {
+    Claim(start, Node);
     int32_t widthStop = stop;
     int32_t indentShift = shift;
     IndentSlots(start, later, indentShift, true, Node, widthStop);

@@ -961,6 +961,14 @@ class TSourceTokenList : public TLzVisitedAbs {
     return &BlockFormat(Token)->Spacing[SlotIndex(Token)];
   }
   static inline const TPackedSpacing* AnyPackedSpacingOf(const TSourceToken* Token);
+  // The layout nodes of a token a list made and of the slots after it, for
+  // a pass that claims the tokens of a run as it steps their slots: one
+  // lookup of the block's table for the run rather than one per token. Nil
+  // while the block reads the shared defaults, which a claim must not write.
+  [[gnu::always_inline]] static TLz_Node** LayoutNodesFrom(const TSourceToken* Token) {
+    TFormatTable* table = OwnFormatTable(Token);
+    return table != nullptr ? &table->LayoutNodes[SlotIndex(Token)] : nullptr;
+  }
   // Token's spacing from its packed spacing Packed.
   [[gnu::always_inline]] static TSourceTokenSpacing ReadSpacing(const TSourceToken* Token,
                                                                 const TPackedSpacing& Packed) {
