@@ -69,25 +69,7 @@ class TLzLayoutContexts {
   [[gnu::always_inline]] void KeepBounds(const TLz_Node* const (&Nodes)[N],
                                          TSourceToken* const (&First)[N],
                                          TSourceToken* const (&Last)[N]) {
-    uintptr_t at[N];
-    bool direct = true;
-#pragma GCC unroll 8
-    for (size_t k = 0; k < N; ++k) direct = Covers(Nodes[k], at[k]) && direct;
-    if (direct) [[likely]] {
-#pragma GCC unroll 8
-      for (size_t k = 0; k < N; ++k) {
-        TLzLayoutContext& c = SlotAt(at[k]);
-        if (c.Stamp != FStamp) [[likely]] {
-          TLzLayoutContext made;
-          made.Stamp = FStamp;
-          made.StartToken = First[k];
-          made.EndToken = Last[k];
-          c = made;
-        } else {
-          c.StartToken = First[k];
-          c.EndToken = Last[k];
-        }
-      }
+    if (KeepCoveredBounds(Nodes, First, Last)) [[likely]] {
       return;
     }
     // Handed on by value, built only on this path: arrays passed by
